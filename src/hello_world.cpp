@@ -1,0 +1,44 @@
+// hello_world: writes "hello world" to standard output, with no line
+// terminator, and exits 0; when the write fails it says so on standard error
+// and exits 1.
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// Inserts the text into the standard output stream; it may stay buffered there.
+void print_string(const std::string& text)
+{
+    std::cout << text;
+}
+
+// Writes "hello_world: write error: REASON" as one line in a single write, so
+// that the lines of concurrent runs never interleave.
+void report_write_error(int error)
+{
+    std::string line = "hello_world: write error: ";
+    line += std::strerror(error);
+    line += '\n';
+    // Standard error may be unwritable too; the exit status still tells.
+    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    static_cast<void>(written);
+}
+
+}  // namespace
+
+int main()
+{
+    const std::string greeting = "hello world";
+    print_string(greeting);
+    // Flush here rather than at exit, so that a failed write can still set the status.
+    if (!std::cout.flush()) {
+        report_write_error(errno);
+        return 1;
+    }
+    return 0;
+}
