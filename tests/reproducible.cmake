@@ -1,0 +1,29 @@
+# Builds hello_world from two copies of the source at different paths, into
+# build folders of different names, and fails unless the binaries are identical.
+#
+# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -P reproducible.cmake
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(clones "${WORK_DIR}/one/clone" "${WORK_DIR}/second/much/deeper/clone")
+set(build_names build-a build-second)
+set(binaries)
+foreach(clone build IN ZIP_LISTS clones build_names)
+    # What the build reads; never a build folder, which may lie in the source.
+    foreach(entry CMakeLists.txt src tests)
+        file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${clone}")
+    endforeach()
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -S "${clone}" -B "${clone}/${build}"
+            -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DBUILD_TESTING=OFF
+        COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" --build "${clone}/${build}" --target hello_world
+        COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+    list(APPEND binaries "${clone}/${build}/hello_world")
+endforeach()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files ${binaries} RESULT_VARIABLE differ)
+if(differ)
+    message(FATAL_ERROR "${BUILD_TYPE} builds at two paths differ: ${binaries}")
+endif()
+file(REMOVE_RECURSE "${WORK_DIR}")
