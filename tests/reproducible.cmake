@@ -9,7 +9,7 @@ set(build_names build-a build-second)
 set(binaries)
 foreach(clone build IN ZIP_LISTS clones build_names)
     # What the build reads; never a build folder, which may lie in the source.
-    foreach(entry CMakeLists.txt src tests)
+    foreach(entry CMakeLists.txt LICENSE src tests man packaging)
         file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${clone}")
     endforeach()
     execute_process(

@@ -1,0 +1,28 @@
+# Installs the build into an empty prefix and checks the files it puts there
+# and that the installed program runs.
+#
+# cmake -DBUILD_DIR=... -DPREFIX=... -P install.cmake
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+set(expected bin/hello_world share/man/man1/hello_world.1.gz)
+if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "installed files: ${installed}; expected: ${expected}")
+endif()
+
+# gzip -n: the magic number, then a zero time stamp.
+file(READ "${PREFIX}/share/man/man1/hello_world.1.gz" head LIMIT 8 HEX)
+if(NOT head MATCHES "^1f8b08..00000000$")
+    message(FATAL_ERROR "the manual page is not gzip'ed without a time stamp: ${head}")
+endif()
+
+execute_process(COMMAND "${PREFIX}/bin/hello_world"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "hello world" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "installed hello_world: status ${status}, out '${out}', err '${err}'")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
