@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -19,15 +20,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-const std::string greeting = "hello world";
+constexpr std::string_view greeting = "hello world";
 
 std::vector<std::string>& program_command()
 {
@@ -65,7 +65,7 @@ private:
 
 unique_fd open_or_die(const char* path, int flags)
 {
-    unique_fd fd(::open(path, flags | O_CLOEXEC, 0600));
+    unique_fd fd(::open(path, flags | O_CLOEXEC));
     if (fd.get() < 0) {
         ADD_FAILURE() << "open " << path << ": " << std::strerror(errno);
     }
@@ -79,8 +79,8 @@ struct pipe_ends {
 
 pipe_ends make_pipe()
 {
-    int fds[2] = {-1, -1};
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
+    std::array<int, 2> fds{-1, -1};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe2: " << std::strerror(errno);
     }
     return {unique_fd(fds[0]), unique_fd(fds[1])};
@@ -88,12 +88,13 @@ pipe_ends make_pipe()
 
 std::string read_to_end(int fd)
 {
+    constexpr std::size_t chunk = 4096;
     std::string data;
-    char buffer[4096];
+    std::array<char, chunk> buffer{};
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n > 0) {
-            data.append(buffer, static_cast<std::size_t>(n));
+            data.append(buffer.data(), static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
             return data;
         }
@@ -165,8 +166,6 @@ ending run_program(const launch& how)
     std::vector<char*> envp = c_strings(envv);
     const std::string& file = command.front();
 
-    const int streams[3] = {how.in, how.out, how.err};
-
     const pid_t pid = ::fork();
     if (pid < 0) {
         ADD_FAILURE() << "fork: " << std::strerror(errno);
@@ -175,16 +174,19 @@ ending run_program(const launch& how)
     if (pid == 0) {
         // Copy the streams above 2 first, so that placing one cannot clobber
         // another (the test's own standard streams may be closed).
-        int lifted[3];
-        for (int i = 0; i < 3; ++i) {
-            lifted[i] = streams[i] < 0 ? -1 : ::fcntl(streams[i], F_DUPFD_CLOEXEC, 3);
-        }
-        for (int i = 0; i < 3; ++i) {
-            place(lifted[i], i);
-        }
-        ::signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+        const auto lift = [](int fd) {
+            return fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        };
+        const int in = lift(how.in);
+        const int out = lift(how.out);
+        const int err = lift(how.err);
+        place(in, STDIN_FILENO);
+        place(out, STDOUT_FILENO);
+        place(err, STDERR_FILENO);
+        static_cast<void>(::signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL));
         ::execvpe(file.c_str(), argp.data(), envp.data());
-        ::_exit(127);
+        constexpr int exec_failed = 127;  // as a shell reports a command it cannot run
+        ::_exit(exec_failed);
     }
 
     // Generous: a launcher such as valgrind makes each start slow.
@@ -293,8 +295,10 @@ TEST_P(invocation_test, writes_exactly_the_greeting_and_exits_0)
 
 std::vector<std::string> many_arguments()
 {
+    constexpr int count = 5000;
     std::vector<std::string> args;
-    for (int i = 0; i < 5000; ++i) {
+    args.reserve(count);
+    for (int i = 0; i < count; ++i) {
         args.push_back("argument-" + std::to_string(i));
     }
     return args;
@@ -305,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         invocation_case{"no_arguments", {}, std::nullopt},
         invocation_case{"one_argument", {"world"}, std::nullopt},
-        invocation_case{"option_words", {"--help", "--version", "-n", "-e", "--", "-"}, std::nullopt},
+        invocation_case{
+            "option_words", {"--help", "--version", "-n", "-e", "--", "-"}, std::nullopt},
         invocation_case{"format_and_odd_bytes",
                         {"", " ", "%s%n%x", "\\n", "line\nbreak", "\xff\xfe\x80", "hello world"},
                         std::nullopt},
@@ -322,7 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
                         std::vector<std::string>{"=", "NOEQUALS", "\xff=\xfe", "A=\nB"}},
         invocation_case{"stdin_closed", {}, std::nullopt, "hello_world", input::closed},
         invocation_case{"stdin_never_ends", {}, std::nullopt, "hello_world", input::endless}),
-    [](const testing::TestParamInfo<invocation_case>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<invocation_case>& param) {
+        return std::string(param.param.name);
+    });
 
 // --- Standard output on a regular file ---
 
@@ -371,7 +378,7 @@ TEST_F(file_output_test, two_appending_runs_give_the_greeting_twice)
 {
     run_into_file(O_APPEND);
     run_into_file(O_APPEND);
-    EXPECT_EQ(contents(), greeting + greeting);
+    EXPECT_EQ(contents(), std::string(greeting) + std::string(greeting));
     EXPECT_EQ(contents().size(), 22U);
 }
 
@@ -384,8 +391,8 @@ struct failure_case {
     sink out;
     sink err;
     bool ignore_sigpipe;
-    int exit_status;     // expected, when no signal is
-    int signal;          // expected signal, or 0
+    int exit_status;      // expected, when no signal is
+    int signal;           // expected signal, or 0
     const char* message;  // expected on standard error, when it is captured
 };
 
@@ -411,7 +418,7 @@ unique_fd open_sink(sink kind)
     case sink::closed:
         break;
     }
-    return unique_fd();
+    return {};
 }
 
 TEST_P(write_failure_test, is_reported_and_never_passes_as_success)
@@ -444,24 +451,26 @@ TEST_P(write_failure_test, is_reported_and_never_passes_as_success)
 
 INSTANTIATE_TEST_SUITE_P(
     failure, write_failure_test,
-    testing::Values(
-        failure_case{"full_device", sink::full_device, sink::capture, false, 1, 0,
-                     "hello_world: write error: No space left on device\n"},
-        failure_case{"stdout_closed", sink::closed, sink::capture, false, 1, 0,
-                     "hello_world: write error: Bad file descriptor\n"},
-        failure_case{"stdout_read_only", sink::read_only, sink::capture, false, 1, 0,
-                     "hello_world: write error: Bad file descriptor\n"},
-        failure_case{"reader_gone_sigpipe_ignored", sink::reader_gone, sink::capture, true, 1, 0,
-                     "hello_world: write error: Broken pipe\n"},
-        failure_case{"reader_gone_sigpipe_default", sink::reader_gone, sink::capture, false, -1,
-                     SIGPIPE, ""},
-        failure_case{"stderr_full_too", sink::full_device, sink::full_device, false, 1, 0, ""},
-        failure_case{"stderr_closed_too", sink::closed, sink::closed, false, 1, 0, ""},
-        failure_case{"stderr_reader_gone_sigpipe_ignored", sink::full_device, sink::reader_gone,
-                     true, 1, 0, ""},
-        failure_case{"stderr_reader_gone_sigpipe_default", sink::full_device, sink::reader_gone,
-                     false, -1, SIGPIPE, ""}),
-    [](const testing::TestParamInfo<failure_case>& param) { return std::string(param.param.name); });
+    testing::Values(failure_case{"full_device", sink::full_device, sink::capture, false, 1, 0,
+                                 "hello_world: write error: No space left on device\n"},
+                    failure_case{"stdout_closed", sink::closed, sink::capture, false, 1, 0,
+                                 "hello_world: write error: Bad file descriptor\n"},
+                    failure_case{"stdout_read_only", sink::read_only, sink::capture, false, 1, 0,
+                                 "hello_world: write error: Bad file descriptor\n"},
+                    failure_case{"reader_gone_sigpipe_ignored", sink::reader_gone, sink::capture,
+                                 true, 1, 0, "hello_world: write error: Broken pipe\n"},
+                    failure_case{"reader_gone_sigpipe_default", sink::reader_gone, sink::capture,
+                                 false, -1, SIGPIPE, ""},
+                    failure_case{"stderr_full_too", sink::full_device, sink::full_device, false, 1,
+                                 0, ""},
+                    failure_case{"stderr_closed_too", sink::closed, sink::closed, false, 1, 0, ""},
+                    failure_case{"stderr_reader_gone_sigpipe_ignored", sink::full_device,
+                                 sink::reader_gone, true, 1, 0, ""},
+                    failure_case{"stderr_reader_gone_sigpipe_default", sink::full_device,
+                                 sink::reader_gone, false, -1, SIGPIPE, ""}),
+    [](const testing::TestParamInfo<failure_case>& param) {
+        return std::string(param.param.name);
+    });
 
 }  // namespace
 
