@@ -63,7 +63,7 @@ private:
     int fd_ = -1;
 };
 
-unique_fd open_or_die(const char* path, int flags)
+unique_fd open_checked(const char* path, int flags)
 {
     unique_fd fd(::open(path, flags | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -114,7 +114,7 @@ std::vector<std::string> inherited_environment()
 // that standard stream closed in the child.
 struct launch {
     std::vector<std::string> args;
-    std::optional<std::vector<std::string>> env;  // empty: the test's own
+    std::optional<std::vector<std::string>> env;  // none: the test's own
     std::string argv0 = "hello_world";
     int in = -1;
     int out = -1;
@@ -183,7 +183,13 @@ ending run_program(const launch& how)
         place(in, STDIN_FILENO);
         place(out, STDOUT_FILENO);
         place(err, STDERR_FILENO);
+        // Both the disposition and the mask of SIGPIPE pass through exec, and
+        // whatever runs the tests may have changed either.
         static_cast<void>(::signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL));
+        sigset_t sigpipe_only;
+        sigemptyset(&sigpipe_only);
+        sigaddset(&sigpipe_only, SIGPIPE);
+        ::sigprocmask(SIG_UNBLOCK, &sigpipe_only, nullptr);
         ::execvpe(file.c_str(), argp.data(), envp.data());
         constexpr int exec_failed = 127;  // as a shell reports a command it cannot run
         ::_exit(exec_failed);
@@ -275,7 +281,7 @@ TEST_P(invocation_test, writes_exactly_the_greeting_and_exits_0)
     pipe_ends endless;  // the write end stays open and silent for the whole run
     switch (c.in) {
     case input::empty:
-        in = open_or_die("/dev/null", O_RDONLY);
+        in = open_checked("/dev/null", O_RDONLY);
         how.in = in.get();
         break;
     case input::closed:
@@ -346,8 +352,8 @@ protected:
     // Runs the program with standard output on the file opened with these flags.
     void run_into_file(int flags)
     {
-        unique_fd in = open_or_die("/dev/null", O_RDONLY);
-        unique_fd out = open_or_die(path_.c_str(), O_WRONLY | flags);
+        unique_fd in = open_checked("/dev/null", O_RDONLY);
+        unique_fd out = open_checked(path_.c_str(), O_WRONLY | flags);
         pipe_ends err = make_pipe();
         launch how;
         how.in = in.get();
@@ -360,7 +366,7 @@ protected:
 
     std::string contents()
     {
-        unique_fd fd = open_or_die(path_.c_str(), O_RDONLY);
+        unique_fd fd = open_checked(path_.c_str(), O_RDONLY);
         return read_to_end(fd.get());
     }
 
@@ -409,9 +415,9 @@ unique_fd open_sink(sink kind)
 {
     switch (kind) {
     case sink::full_device:
-        return open_or_die("/dev/full", O_WRONLY);
+        return open_checked("/dev/full", O_WRONLY);
     case sink::read_only:
-        return open_or_die("/dev/null", O_RDONLY);
+        return open_checked("/dev/null", O_RDONLY);
     case sink::reader_gone:
         return make_pipe().write;
     case sink::capture:
@@ -424,7 +430,7 @@ unique_fd open_sink(sink kind)
 TEST_P(write_failure_test, is_reported_and_never_passes_as_success)
 {
     const failure_case& c = GetParam();
-    unique_fd in = open_or_die("/dev/null", O_RDONLY);
+    unique_fd in = open_checked("/dev/null", O_RDONLY);
     unique_fd out = open_sink(c.out);
     unique_fd err = open_sink(c.err);
     pipe_ends err_pipe = make_pipe();
