@@ -3,6 +3,8 @@
 #
 # cmake -DBUILD_DIR=... -DPREFIX=... -P install.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -20,9 +22,5 @@ if(NOT head MATCHES "^1f8b08..00000000$")
     message(FATAL_ERROR "the manual page is not gzip'ed without a time stamp: ${head}")
 endif()
 
-execute_process(COMMAND "${PREFIX}/bin/hello_world"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "hello world" OR NOT err STREQUAL "")
-    message(FATAL_ERROR "installed hello_world: status ${status}, out '${out}', err '${err}'")
-endif()
+expect_greeting("${PREFIX}/bin/hello_world" "installed hello_world")
 file(REMOVE_RECURSE "${PREFIX}")

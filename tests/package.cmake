@@ -3,6 +3,8 @@
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DDPKG_DEB=... -DSTATIC=ON|OFF -P package.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
     WORKING_DIRECTORY "${BUILD_DIR}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -20,22 +22,19 @@ endif()
 
 execute_process(COMMAND "${DPKG_DEB}" -x ${debs} "${WORK_DIR}/root" COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE files RELATIVE "${WORK_DIR}/root" "${WORK_DIR}/root/*")
-list(SORT files)
 set(expected
     usr/bin/hello_world
     usr/share/doc/hello-world/changelog.gz
-    usr/share/doc/hello-world/copyright)
+    usr/share/doc/hello-world/copyright
+    usr/share/man/man1/hello_world.1.gz)
 if(STATIC)
     list(APPEND expected usr/share/lintian/overrides/hello-world)
 endif()
-list(APPEND expected usr/share/man/man1/hello_world.1.gz)
+list(SORT files)
+list(SORT expected)
 if(NOT files STREQUAL expected)
     message(FATAL_ERROR "package files: ${files}; expected: ${expected}")
 endif()
 
-execute_process(COMMAND "${WORK_DIR}/root/usr/bin/hello_world"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "hello world" OR NOT err STREQUAL "")
-    message(FATAL_ERROR "packaged hello_world: status ${status}, out '${out}', err '${err}'")
-endif()
+expect_greeting("${WORK_DIR}/root/usr/bin/hello_world" "packaged hello_world")
 file(REMOVE_RECURSE "${WORK_DIR}")
