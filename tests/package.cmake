@@ -1,7 +1,8 @@
 # Builds the Debian package, checks its name and the files it holds, and runs
 # the program unpacked from it.
 #
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DDPKG_DEB=... -DSTATIC=ON|OFF -P package.cmake
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DDPKG_DEB=... -DREADELF=... -DSTATIC=ON|OFF
+#     -P package.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 
@@ -34,6 +35,13 @@ list(SORT files)
 list(SORT expected)
 if(NOT files STREQUAL expected)
     message(FATAL_ERROR "package files: ${files}; expected: ${expected}")
+endif()
+
+# A stripped binary has no symbol table; CPack goes on when strip fails.
+execute_process(COMMAND "${READELF}" -S --wide "${WORK_DIR}/root/usr/bin/hello_world"
+    OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
+if(sections MATCHES "\\.symtab")
+    message(FATAL_ERROR "the packaged hello_world is not stripped")
 endif()
 
 expect_greeting("${WORK_DIR}/root/usr/bin/hello_world" "packaged hello_world")

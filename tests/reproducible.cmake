@@ -1,7 +1,8 @@
 # Builds hello_world from two copies of the source at different paths, into
 # build folders of different names, and fails unless the binaries are identical.
 #
-# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -P reproducible.cmake
+# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -DLIBCXX=ON|OFF -DSTATIC=ON|OFF
+#     -P reproducible.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(clones "${WORK_DIR}/one/clone" "${WORK_DIR}/second/much/deeper/clone")
@@ -15,6 +16,7 @@ foreach(clone build IN ZIP_LISTS clones build_names)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -S "${clone}" -B "${clone}/${build}"
             -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DBUILD_TESTING=OFF
+            -DHELLO_WORLD_LIBCXX=${LIBCXX} -DHELLO_WORLD_STATIC=${STATIC}
         COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" --build "${clone}/${build}" --target hello_world
