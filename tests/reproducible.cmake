@@ -2,19 +2,23 @@
 # build folders of different names, and fails unless the binaries are identical.
 #
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -DLIBCXX=ON|OFF -DSTATIC=ON|OFF
-#     -P reproducible.cmake
+#     [-DTOOLCHAIN=toolchain-file] -P reproducible.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(clones "${WORK_DIR}/one/clone" "${WORK_DIR}/second/much/deeper/clone")
 set(build_names build-a build-second)
 set(binaries)
+set(toolchain)
+if(TOOLCHAIN)
+    set(toolchain --toolchain "${TOOLCHAIN}")
+endif()
 foreach(clone build IN ZIP_LISTS clones build_names)
     # What the build reads; never a build folder, which may lie in the source.
-    foreach(entry CMakeLists.txt LICENSE src tests man packaging)
+    foreach(entry CMakeLists.txt LICENSE cmake src tests man packaging)
         file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${clone}")
     endforeach()
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -S "${clone}" -B "${clone}/${build}"
+        COMMAND "${CMAKE_COMMAND}" -S "${clone}" -B "${clone}/${build}" ${toolchain}
             -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DBUILD_TESTING=OFF
             -DHELLO_WORLD_LIBCXX=${LIBCXX} -DHELLO_WORLD_STATIC=${STATIC}
         COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
