@@ -3,11 +3,10 @@
 // and exits 1.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -17,16 +16,16 @@ void print_string(const std::string& text)
     std::cout << text;
 }
 
-// Writes "hello_world: write error: REASON" as one line in a single write, so
-// that the lines of concurrent runs never interleave.
+// Writes "hello_world: write error: REASON" as one line. Standard error is
+// unbuffered, so the whole line goes out in a single write and the lines of
+// concurrent runs never interleave.
 void report_write_error(int error)
 {
     std::string line = "hello_world: write error: ";
     line += std::strerror(error);
     line += '\n';
     // Standard error may be unwritable too; the exit status still tells.
-    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-    static_cast<void>(written);
+    static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }
 
 }  // namespace

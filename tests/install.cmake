@@ -1,7 +1,7 @@
 # Installs the build into an empty prefix and checks the files it puts there
 # and that the installed program runs.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -P install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DWINDOWS=ON|OFF [-DEMULATOR=command] -P install.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 
@@ -11,16 +11,24 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
-set(expected bin/hello_world share/man/man1/hello_world.1.gz)
+if(WINDOWS)
+    set(program hello_world.exe)
+    set(expected LICENSE.txt README.txt hello_world.exe)
+else()
+    set(program bin/hello_world)
+    set(expected bin/hello_world share/man/man1/hello_world.1.gz)
+endif()
 if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed files: ${installed}; expected: ${expected}")
 endif()
 
-# gzip -n: the magic number, then a zero time stamp.
-file(READ "${PREFIX}/share/man/man1/hello_world.1.gz" head LIMIT 8 HEX)
-if(NOT head MATCHES "^1f8b08..00000000$")
-    message(FATAL_ERROR "the manual page is not gzip'ed without a time stamp: ${head}")
+if(NOT WINDOWS)
+    # gzip -n: the magic number, then a zero time stamp.
+    file(READ "${PREFIX}/share/man/man1/hello_world.1.gz" head LIMIT 8 HEX)
+    if(NOT head MATCHES "^1f8b08..00000000$")
+        message(FATAL_ERROR "the manual page is not gzip'ed without a time stamp: ${head}")
+    endif()
 endif()
 
-expect_greeting("${PREFIX}/bin/hello_world" "installed hello_world")
+expect_greeting("${PREFIX}/${program}" "installed hello_world")
 file(REMOVE_RECURSE "${PREFIX}")

@@ -2,7 +2,7 @@
 # build folders of different names, and fails unless the binaries are identical.
 #
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -DLIBCXX=ON|OFF -DSTATIC=ON|OFF
-#     [-DTOOLCHAIN=toolchain-file] -P reproducible.cmake
+#     -DPROGRAM=hello_world[.exe] [-DTOOLCHAIN=toolchain-file] -P reproducible.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(clones "${WORK_DIR}/one/clone" "${WORK_DIR}/second/much/deeper/clone")
@@ -25,7 +25,7 @@ foreach(clone build IN ZIP_LISTS clones build_names)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" --build "${clone}/${build}" --target hello_world
         COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-    list(APPEND binaries "${clone}/${build}/hello_world")
+    list(APPEND binaries "${clone}/${build}/${PROGRAM}")
 endforeach()
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files ${binaries} RESULT_VARIABLE differ)

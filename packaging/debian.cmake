@@ -1,0 +1,54 @@
+# The Debian package, made by `cpack -G DEB` in the build folder. Its own files
+# (copyright, changelog, lintian overrides) are in the "debian" component, which
+# a plain `cmake --install` leaves out.
+
+set(HELLO_WORLD_MAINTAINER "hello_world packager <packager@example.org>" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\"; a packager sets their own")
+
+set(package hello-world)  # a Debian package name cannot hold '_'
+set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
+
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE HELLO_WORLD_LICENSE)
+configure_file(copyright.in copyright @ONLY)
+configure_file(changelog.in changelog @ONLY)
+hello_world_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog)
+add_custom_target(hello_world_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    DESTINATION ${docdir} COMPONENT debian EXCLUDE_FROM_ALL)
+if(HELLO_WORLD_STATIC)
+    install(FILES lintian-overrides RENAME ${package}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${package})
+set(CPACK_PACKAGE_CONTACT ${HELLO_WORLD_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write the greeting 'hello world' to standard output")
+set(CPACK_PACKAGE_DESCRIPTION "\
+hello_world writes the 11 bytes 'hello world' to standard output in a single
+write, with no line terminator, and exits 0. It ignores its arguments, the
+environment and standard input. When the greeting cannot be written, it says
+so on standard error and exits 1.")
+# How this package's binary is built, since more than one build is packaged.
+if(HELLO_WORLD_LIBCXX)
+    set(build_text "This build is compiled with clang++ against LLVM's libc++.")
+else()
+    set(build_text "This build is compiled against GNU libstdc++.")
+endif()
+if(HELLO_WORLD_STATIC)
+    string(APPEND build_text "\nIt is linked statically, so that it starts in fewer instructions"
+        " than\n/bin/true (measured on amd64).")
+else()
+    string(APPEND build_text " It is linked dynamically.")
+endif()
+string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\n" ${build_text})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program and its manual page, then the package's own files.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")

@@ -1,0 +1,72 @@
+// Starts the program under test with its standard streams arranged as a case
+// asks, and reports how it ended and what it wrote. process_posix.cpp and
+// process_windows.cpp each implement this for their platform.
+
+#ifndef HELLO_WORLD_TESTS_PROCESS_HPP
+#define HELLO_WORLD_TESTS_PROCESS_HPP
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+inline constexpr bool on_windows = true;
+#else
+inline constexpr bool on_windows = false;
+#endif
+
+// SIGPIPE's number on Linux, for the cases' tables; Windows has no such signal.
+inline constexpr int sigpipe = 13;
+
+// What the program's standard input is.
+enum class source {
+    empty,    // the null device
+    closed,   // no descriptor or handle at all
+    endless,  // a pipe whose writer stays open and silent for the whole run
+};
+
+// What the program's standard output or standard error is.
+enum class sink {
+    capture,      // a pipe, read to its end
+    closed,       // no descriptor or handle at all
+    full_device,  // a device where every write fails for want of space
+    read_only,    // a file opened for reading only
+    reader_gone,  // a pipe whose read end is already closed
+    file,         // the file at launch::path, truncated
+    append,       // the file at launch::path, opened for appending
+};
+
+// How one run of the program is started.
+struct launch {
+    std::vector<std::string> args;
+    std::optional<std::vector<std::string>> env;  // none: the test's own
+    std::string argv0 = "hello_world";
+    source in = source::empty;
+    sink out = sink::capture;
+    sink err = sink::capture;
+    std::string path;             // the file of sink::file and sink::append
+    bool ignore_sigpipe = false;  // POSIX: SIGPIPE ignored in the program, or at its default
+};
+
+// How a run ended, and what it wrote to the streams that were captured.
+struct outcome {
+    bool timed_out = false;
+    int exit_status = -1;  // when it exited
+    int signal = 0;        // when a signal ended it
+    std::string out;
+    std::string err;
+};
+
+// The command that starts the program: launcher words, then its path.
+std::vector<std::string>& program_command();
+
+// Runs the program once; a failure to set the run up is a test failure.
+outcome run_program(const launch& how);
+
+// Whether this system has a full device; the cases that need one skip without it.
+bool has_full_device();
+
+// Creates an empty file of its own name in the temporary folder, for sink::file.
+std::string make_temp_file();
+
+#endif
