@@ -1,6 +1,7 @@
 // Starts the program under test with its standard streams arranged as a case
 // asks, and reports how it ended and what it wrote. process_posix.cpp and
-// process_windows.cpp each implement this for their platform.
+// process_windows.cpp each start a process on their platform; process.cpp
+// holds what they share.
 
 #ifndef HELLO_WORLD_TESTS_PROCESS_HPP
 #define HELLO_WORLD_TESTS_PROCESS_HPP
@@ -59,6 +60,11 @@ struct outcome {
 
 // The command that starts the program: launcher words, then its path.
 std::vector<std::string>& program_command();
+
+// The argument words of a run: the command's, with the case's argv0 in place
+// of the program's path when no launcher comes before it, then the case's
+// arguments. None, after a test failure, when no command was given.
+std::vector<std::string> argument_words(const launch& how);
 
 // Runs the program once; a failure to set the run up is a test failure.
 outcome run_program(const launch& how);

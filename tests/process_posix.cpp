@@ -185,12 +185,6 @@ void place(int wanted, int target)
 
 }  // namespace
 
-std::vector<std::string>& program_command()
-{
-    static std::vector<std::string> command;
-    return command;
-}
-
 bool has_full_device()
 {
     return ::access("/dev/full", W_OK) == 0;
@@ -208,16 +202,11 @@ std::string make_temp_file()
 
 outcome run_program(const launch& how)
 {
-    const std::vector<std::string>& command = program_command();
-    if (command.empty()) {
-        ADD_FAILURE() << "no program given on the command line";
+    std::vector<std::string> argv = argument_words(how);
+    if (argv.empty()) {
         return {};
     }
-    std::vector<std::string> argv = command;
-    if (argv.size() == 1) {
-        argv.front() = how.argv0;
-    }
-    argv.insert(argv.end(), how.args.begin(), how.args.end());
+    const std::string& file = program_command().front();
     std::vector<std::string> envv = how.env ? *how.env : inherited_environment();
     const std::vector<char*> argp = c_strings(argv);
     const std::vector<char*> envp = c_strings(envv);
@@ -235,7 +224,7 @@ outcome run_program(const launch& how)
         return {};
     }
     if (pid == 0) {
-        exec_child(how, in.get(), out.get(), err.get(), command.front(), argp.data(), envp.data());
+        exec_child(how, in.get(), out.get(), err.get(), file, argp.data(), envp.data());
     }
     // Only the child holds the write ends now, so the reads below end with it.
     out.reset();

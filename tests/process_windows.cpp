@@ -176,12 +176,6 @@ void make_inheritable(HANDLE handle)
 
 }  // namespace
 
-std::vector<std::string>& program_command()
-{
-    static std::vector<std::string> command;
-    return command;
-}
-
 bool has_full_device()
 {
     // Opened as the cases open it: wine gives no attributes for a device.
@@ -204,16 +198,11 @@ std::string make_temp_file()
 
 outcome run_program(const launch& how)
 {
-    const std::vector<std::string>& command = program_command();
-    if (command.empty()) {
-        ADD_FAILURE() << "no program given on the command line";
+    const std::vector<std::string> argv = argument_words(how);
+    if (argv.empty()) {
         return {};
     }
-    std::vector<std::string> argv = command;
-    if (argv.size() == 1) {
-        argv.front() = how.argv0;
-    }
-    argv.insert(argv.end(), how.args.begin(), how.args.end());
+    const std::string& file = program_command().front();
     std::string command_line;
     for (const std::string& word : argv) {
         if (!command_line.empty()) {
@@ -246,14 +235,14 @@ outcome run_program(const launch& how)
     startup.hStdError = err.get();
     PROCESS_INFORMATION process{};
     const BOOL started =
-        ::CreateProcessA(command.front().c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
+        ::CreateProcessA(file.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                          how.env ? env.data() : nullptr, nullptr, &startup, &process);
     const DWORD start_error = ::GetLastError();
     // Only the program holds the write ends now, so the reads below end with it.
     out.reset();
     err.reset();
     if (started == 0) {
-        ADD_FAILURE() << "CreateProcess " << command.front() << ": error " << start_error;
+        ADD_FAILURE() << "CreateProcess " << file << ": error " << start_error;
         return {};
     }
     const unique_handle child(process.hProcess);
