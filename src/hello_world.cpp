@@ -8,12 +8,37 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <stdlib.h>  // _doserrno
+#include <winerror.h>
+#endif
+
 namespace {
 
 // Inserts the text into the standard output stream; it may stay buffered there.
 void print_string(const std::string& text)
 {
     std::cout << text;
+}
+
+// The error to report for a failed write. Windows' C runtime has no errno for
+// a pipe whose reader has gone and says EINVAL; the system's own code, which it
+// keeps in _doserrno, tells that case apart, and POSIX names it EPIPE.
+int write_error(int error)
+{
+#ifdef _WIN32
+    if (error == EINVAL) {
+        switch (_doserrno) {
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+        case ERROR_PIPE_NOT_CONNECTED:
+            return EPIPE;
+        default:
+            break;
+        }
+    }
+#endif
+    return error;
 }
 
 // Writes "hello_world: write error: REASON" as one line. Standard error is
@@ -36,7 +61,7 @@ int main()
     print_string(greeting);
     // Flush here rather than at exit, so that a failed write can still set the status.
     if (!std::cout.flush()) {
-        report_write_error(errno);
+        report_write_error(write_error(errno));
         return 1;
     }
     return 0;

@@ -166,7 +166,7 @@ struct failure_case {
     bool ignore_sigpipe;
     expected_end posix;
     // Windows has no SIGPIPE: a pipe whose reader has gone fails the write, and
-    // the C runtime reports that error (232) as EINVAL.
+    // the program reports it as POSIX does, "Broken pipe".
     expected_end windows;
 };
 
@@ -221,9 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                     failure_case{"stdout_read_only", sink::read_only, sink::capture, false,
                                  status_1("Bad file descriptor"), status_1("Bad file descriptor")},
                     failure_case{"reader_gone_sigpipe_ignored", sink::reader_gone, sink::capture,
-                                 true, status_1("Broken pipe"), status_1("Invalid argument")},
+                                 true, status_1("Broken pipe"), status_1("Broken pipe")},
                     failure_case{"reader_gone_sigpipe_default", sink::reader_gone, sink::capture,
-                                 false, killed_by_sigpipe, status_1("Invalid argument")},
+                                 false, killed_by_sigpipe, status_1("Broken pipe")},
+                    failure_case{"named_pipe_disconnected", sink::disconnected, sink::capture, true,
+                                 status_1("Broken pipe"), status_1("Broken pipe")},
                     failure_case{"stderr_full_too", sink::full_device, sink::full_device, false,
                                  status_1(), status_1()},
                     failure_case{"stderr_closed_too", sink::closed, sink::closed, false, status_1(),

@@ -28,13 +28,14 @@ enum class source {
 
 // What the program's standard output or standard error is.
 enum class sink {
-    capture,      // a pipe, read to its end
-    closed,       // no descriptor or handle at all
-    full_device,  // a device where every write fails for want of space
-    read_only,    // a file opened for reading only
-    reader_gone,  // a pipe whose read end is already closed
-    file,         // the file at launch::path, truncated
-    append,       // the file at launch::path, opened for appending
+    capture,       // a pipe, read to its end
+    closed,        // no descriptor or handle at all
+    full_device,   // a device where every write fails for want of space
+    read_only,     // a file opened for reading only
+    reader_gone,   // a pipe whose read end is already closed
+    disconnected,  // a named pipe whose reader has disconnected
+    file,          // the file at launch::path, truncated
+    append,        // the file at launch::path, opened for appending
 };
 
 // How one run of the program is started.

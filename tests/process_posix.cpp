@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,28 @@ std::vector<char*> c_strings(std::vector<std::string>& words)
     return pointers;
 }
 
+// The write end of a FIFO whose only reader has opened it and closed it again.
+unique_fd disconnected_fifo()
+{
+    std::string folder = testing::TempDir() + "hello_world_fifo_XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr) {
+        ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+        return {};
+    }
+    const std::string path = folder + "/fifo";
+    unique_fd writer;
+    if (::mkfifo(path.c_str(), S_IRUSR | S_IWUSR) != 0) {
+        ADD_FAILURE() << "mkfifo " << path << ": " << std::strerror(errno);
+    } else {
+        // Opened without blocking, the reader lets the writer's open go through.
+        const unique_fd reader = open_checked(path.c_str(), O_RDONLY | O_NONBLOCK);
+        writer = open_checked(path.c_str(), O_WRONLY);
+        ::unlink(path.c_str());
+    }
+    ::rmdir(folder.c_str());
+    return writer;
+}
+
 // The descriptor that stands for a source; none (-1) for closed.
 unique_fd open_source(source kind, pipe_ends& endless)
 {
@@ -136,6 +159,8 @@ unique_fd open_sink(sink kind, const std::string& path, pipe_ends& capture)
         return open_checked("/dev/null", O_RDONLY);
     case sink::reader_gone:
         return make_pipe().write;
+    case sink::disconnected:
+        return disconnected_fifo();
     case sink::file:
         return open_checked(path.c_str(), O_WRONLY | O_TRUNC);
     case sink::append:

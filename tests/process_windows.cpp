@@ -102,22 +102,50 @@ unique_handle open_source(source kind, pipe_ends& endless)
     return {};
 }
 
-// The handle that stands for a sink; none for closed. A captured stream's pipe
-// stays in capture, for the test to read; read_only's file is made at scratch.
-unique_handle open_sink(sink kind, const std::string& path, pipe_ends& capture,
-                        std::string& scratch)
+// What the test holds of one of the program's output streams for the run.
+struct sink_state {
+    pipe_ends capture;     // a captured stream's pipe, for the test to read
+    std::string scratch;   // read_only's file, deleted after the run
+    unique_handle server;  // disconnected's server end, open for the whole run
+};
+
+// The client end of a named pipe whose server has connected it and then
+// disconnected it: a write to it fails with ERROR_PIPE_NOT_CONNECTED.
+unique_handle disconnected_pipe(unique_handle& server)
+{
+    static unsigned serial = 0;
+    const std::string name = "\\\\.\\pipe\\hello_world_test_" +
+                             std::to_string(::GetCurrentProcessId()) + "_" +
+                             std::to_string(++serial);
+    server = unique_handle(::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND,
+                                              PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr));
+    if (server.get() == nullptr) {
+        ADD_FAILURE() << "CreateNamedPipe " << name << ": error " << ::GetLastError();
+        return {};
+    }
+    unique_handle client = open_checked(name.c_str(), GENERIC_WRITE, OPEN_EXISTING);
+    if (::DisconnectNamedPipe(server.get()) == 0) {
+        ADD_FAILURE() << "DisconnectNamedPipe " << name << ": error " << ::GetLastError();
+    }
+    return client;
+}
+
+// The handle that stands for a sink; none for closed.
+unique_handle open_sink(sink kind, const std::string& path, sink_state& state)
 {
     switch (kind) {
     case sink::capture:
-        capture = make_pipe();
-        return std::move(capture.write);
+        state.capture = make_pipe();
+        return std::move(state.capture.write);
     case sink::full_device:
         return open_checked(full_device_path, GENERIC_WRITE, OPEN_EXISTING);
     case sink::read_only:
-        scratch = make_temp_file();
-        return open_checked(scratch.c_str(), GENERIC_READ, OPEN_EXISTING);
+        state.scratch = make_temp_file();
+        return open_checked(state.scratch.c_str(), GENERIC_READ, OPEN_EXISTING);
     case sink::reader_gone:
         return make_pipe().write;
+    case sink::disconnected:
+        return disconnected_pipe(state.server);
     case sink::file:
         return open_checked(path.c_str(), GENERIC_WRITE, TRUNCATE_EXISTING);
     case sink::append:
@@ -216,13 +244,11 @@ outcome run_program(const launch& how)
     }
 
     pipe_ends endless;  // its write end stays open and silent for the whole run
-    pipe_ends out_pipe;
-    pipe_ends err_pipe;
-    std::string out_scratch;
-    std::string err_scratch;
+    sink_state out_state;
+    sink_state err_state;
     const unique_handle in = open_source(how.in, endless);
-    unique_handle out = open_sink(how.out, how.path, out_pipe, out_scratch);
-    unique_handle err = open_sink(how.err, how.path, err_pipe, err_scratch);
+    unique_handle out = open_sink(how.out, how.path, out_state);
+    unique_handle err = open_sink(how.err, how.path, err_state);
     make_inheritable(in.get());
     make_inheritable(out.get());
     make_inheritable(err.get());
@@ -261,14 +287,14 @@ outcome run_program(const launch& how)
     ::GetExitCodeProcess(child.get(), &status);
     result.exit_status = static_cast<int>(status);
     if (how.out == sink::capture) {
-        result.out = read_to_end(out_pipe.read.get());
+        result.out = read_to_end(out_state.capture.read.get());
     }
     if (how.err == sink::capture) {
-        result.err = read_to_end(err_pipe.read.get());
+        result.err = read_to_end(err_state.capture.read.get());
     }
-    for (const std::string& scratch : {out_scratch, err_scratch}) {
-        if (!scratch.empty()) {
-            ::DeleteFileA(scratch.c_str());
+    for (const sink_state* state : {&out_state, &err_state}) {
+        if (!state->scratch.empty()) {
+            ::DeleteFileA(state->scratch.c_str());
         }
     }
     return result;
