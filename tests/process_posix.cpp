@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,7 +16,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 static_assert(SIGPIPE == sigpipe, "the cases' tables name SIGPIPE by its number");
@@ -270,7 +270,9 @@ outcome run_program(const launch& how)
             result.timed_out = true;
             return result;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // nanosleep, not std::this_thread: the C++ library may be built without threads.
+        const timespec millisecond{0, 1000000};
+        ::nanosleep(&millisecond, nullptr);
     }
     if (WIFEXITED(status)) {
         result.exit_status = WEXITSTATUS(status);

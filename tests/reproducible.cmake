@@ -2,7 +2,8 @@
 # build folders of different names, and fails unless the binaries are identical.
 #
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -DLIBCXX=ON|OFF -DSTATIC=ON|OFF
-#     -DPROGRAM=hello_world[.exe] [-DTOOLCHAIN=toolchain-file] -P reproducible.cmake
+#     -DPROGRAM=hello_world[.exe] [-DTOOLCHAIN=toolchain-file]
+#     [-DLIBCXX_CACHE=folder -DMUSL_THREADS=ON|OFF] -P reproducible.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(clones "${WORK_DIR}/one/clone" "${WORK_DIR}/second/much/deeper/clone")
@@ -11,6 +12,11 @@ set(binaries)
 set(toolchain)
 if(TOOLCHAIN)
     set(toolchain --toolchain "${TOOLCHAIN}")
+endif()
+if(LIBCXX_CACHE)
+    # The musl toolchain's libc++, built once and shared by both clones.
+    list(APPEND toolchain -DHELLO_WORLD_LIBCXX_CACHE=${LIBCXX_CACHE}
+        -DHELLO_WORLD_MUSL_THREADS=${MUSL_THREADS})
 endif()
 foreach(clone build IN ZIP_LISTS clones build_names)
     # What the build reads; never a build folder, which may lie in the source.
