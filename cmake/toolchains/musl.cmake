@@ -7,8 +7,10 @@
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as uname -m names it
 #   HELLO_WORLD_QEMU         the qemu-user emulator that runs its programs, or
 #                            nothing when this machine runs them itself
-#   HELLO_WORLD_GNU_LD       the GNU linker for the processor, when it is not this machine's
-# Needs clang, musl-dev, linux-libc-dev and libclang-rt-14-dev.
+#   HELLO_WORLD_BINUTILS     the prefix of Debian's GNU binutils for the processor
+#                            (aarch64-linux-gnu-), when it is not this machine's
+# Needs clang, musl-dev, linux-libc-dev and libclang-rt-14-dev; for another
+# processor, binutils-TRIPLET and linux-libc-dev-ARCH-cross.
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER clang)
@@ -63,9 +65,11 @@ set(CMAKE_CXX_COMPILE_OBJECT
 # A static, non-PIE link with musl's start files and compiler-rt's, and no
 # library the compiler would pick itself (glibc's, libgcc's).
 set(linker)
-if(HELLO_WORLD_GNU_LD)
-    find_program(HELLO_WORLD_GNU_LD_EXECUTABLE ${HELLO_WORLD_GNU_LD} REQUIRED)
-    set(linker "--ld-path=${HELLO_WORLD_GNU_LD_EXECUTABLE}")
+if(HELLO_WORLD_BINUTILS)
+    # The processor's own linker, and strip: this machine's handle its own alone.
+    find_program(HELLO_WORLD_LD ${HELLO_WORLD_BINUTILS}ld REQUIRED)
+    find_program(CMAKE_STRIP ${HELLO_WORLD_BINUTILS}strip REQUIRED)
+    set(linker "--ld-path=${HELLO_WORLD_LD}")
 endif()
 set(start "${musl_lib}/crt1.o ${musl_lib}/crti.o ${rt}/clang_rt.crtbegin-${rt_arch}.o")
 set(end "${rt}/clang_rt.crtend-${rt_arch}.o ${musl_lib}/crtn.o")
