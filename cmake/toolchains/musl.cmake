@@ -62,7 +62,7 @@ set(CMAKE_C_COMPILE_OBJECT
 set(CMAKE_CXX_COMPILE_OBJECT
     "<CMAKE_CXX_COMPILER> ${cxx_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
 
-# A static, non-PIE link with musl's start files and compiler-rt's, and no
+# A static link (which is not PIE) with musl's start files and compiler-rt's, and no
 # library the compiler would pick itself (glibc's, libgcc's).
 set(linker)
 if(HELLO_WORLD_BINUTILS)
@@ -77,7 +77,7 @@ set(cxx_libs "${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++.a ${HELLO_WORLD_LIBCXX_PRE
     " ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libunwind.a")
 string(JOIN "" cxx_libs ${cxx_libs})
 set(c_libs "-Wl,--start-group ${musl_lib}/libc.a ${rt}/libclang_rt.builtins-${rt_arch}.a -Wl,--end-group")
-set(link_flags "-static -no-pie -nostdlib ${linker}")
+set(link_flags "-static -nostdlib ${linker}")
 set(CMAKE_C_LINK_EXECUTABLE
     "<CMAKE_C_COMPILER> ${link_flags} <FLAGS> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> ${start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${c_libs} ${end}")
 set(CMAKE_CXX_LINK_EXECUTABLE
