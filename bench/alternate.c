@@ -17,11 +17,11 @@
 #include <time.h>
 #include <unistd.h>
 
-extern char **environ;
+extern char** environ;
 
-static int compare(const void *a, const void *b)
+static int compare(const void* a, const void* b)
 {
-    const double x = *(const double *)a, y = *(const double *)b;
+    const double x = *(const double*)a, y = *(const double*)b;
     return (x > y) - (x < y);
 }
 
@@ -32,14 +32,14 @@ static double now(void)
     return (double)t.tv_sec * 1e6 + (double)t.tv_nsec / 1e3;
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc < 3) {
         fprintf(stderr, "usage: alternate RUNS COMMAND [ARG...] [-- COMMAND [ARG...]]...\n");
         return 2;
     }
     const int runs = atoi(argv[1]);
-    char **commands[64];
+    char** commands[64];
     int count = 0;
     commands[count++] = &argv[2];
     for (int i = 2; i < argc; ++i) {
@@ -48,8 +48,8 @@ int main(int argc, char **argv)
             commands[count++] = &argv[i + 1];
         }
     }
-    double *times = calloc((size_t)(runs * count), sizeof *times);
-    double *faults = calloc((size_t)(runs * count), sizeof *faults);
+    double* times = calloc((size_t)(runs * count), sizeof *times);
+    double* faults = calloc((size_t)(runs * count), sizeof *faults);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
