@@ -2,6 +2,4 @@
 # amd64 package ships.
 #   cmake -S . -B build/musl --toolchain cmake/toolchains/musl-amd64.cmake
 set(HELLO_WORLD_DEBIAN_ARCH amd64)
-set(HELLO_WORLD_MUSL_TARGET x86_64-linux-musl)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
 include(${CMAKE_CURRENT_LIST_DIR}/musl.cmake)

@@ -2,8 +2,5 @@
 # arm64 package ships. Its programs run under qemu-aarch64.
 #   cmake -S . -B build/musl-arm64 --toolchain cmake/toolchains/musl-arm64.cmake
 set(HELLO_WORLD_DEBIAN_ARCH arm64)
-set(HELLO_WORLD_MUSL_TARGET aarch64-linux-musl)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(HELLO_WORLD_QEMU qemu-aarch64)
-set(HELLO_WORLD_BINUTILS aarch64-linux-gnu-)
 include(${CMAKE_CURRENT_LIST_DIR}/musl.cmake)

@@ -1,22 +1,17 @@
 # What the musl toolchain files share: clang++ for musl, fully static, against
 # static libc++, libc++abi and libunwind that cmake/musl/build-libcxx builds for
 # musl from Debian's llvm-toolchain-14 source (the first configure builds them,
-# later ones reuse them). The file that includes this one sets:
-#   HELLO_WORLD_DEBIAN_ARCH  the Debian architecture (amd64, arm64)
-#   HELLO_WORLD_MUSL_TARGET  the target triplet (x86_64-linux-musl)
-#   CMAKE_SYSTEM_PROCESSOR   the processor, as uname -m names it
+# later ones reuse them); that script also names the target, its musl and its
+# compiler-rt. The file that includes this one sets:
+#   HELLO_WORLD_DEBIAN_ARCH  the Debian architecture (amd64, arm64, ...)
 #   HELLO_WORLD_QEMU         the qemu-user emulator that runs its programs, or
 #                            nothing when this machine runs them itself
-#   HELLO_WORLD_BINUTILS     the prefix of Debian's GNU binutils for the processor
-#                            (aarch64-linux-gnu-), when it is not this machine's
 # Needs clang, musl-dev, linux-libc-dev and libclang-rt-14-dev; for another
-# processor, binutils-TRIPLET and linux-libc-dev-ARCH-cross.
+# architecture, binutils-TRIPLET and linux-libc-dev-ARCH-cross.
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER clang++)
-set(CMAKE_C_COMPILER_TARGET ${HELLO_WORLD_MUSL_TARGET})
-set(CMAKE_CXX_COMPILER_TARGET ${HELLO_WORLD_MUSL_TARGET})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
 
 # libc++ is built without threads: the program starts none, and the library's
@@ -25,72 +20,73 @@ set(HELLO_WORLD_MUSL_THREADS OFF CACHE BOOL "Build and use a libc++ for musl wit
 set(HELLO_WORLD_LIBCXX_CACHE ${CMAKE_CURRENT_LIST_DIR}/../../build/libcxx-musl CACHE PATH
     "Where the libc++ built for musl is kept, keyed on what made it")
 if(HELLO_WORLD_MUSL_THREADS)
-    set(threads ON)
+    set(HELLO_WORLD_TOOLCHAIN_THREADS ON)
 else()
-    set(threads OFF)
+    set(HELLO_WORLD_TOOLCHAIN_THREADS OFF)
 endif()
 execute_process(
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../musl/build-libcxx ${HELLO_WORLD_DEBIAN_ARCH}
-        ${HELLO_WORLD_LIBCXX_CACHE} ${threads}
+        ${HELLO_WORLD_LIBCXX_CACHE} ${HELLO_WORLD_TOOLCHAIN_THREADS}
     OUTPUT_VARIABLE HELLO_WORLD_LIBCXX_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE failed)
 if(failed)
-    message(FATAL_ERROR "libc++ for ${HELLO_WORLD_MUSL_TARGET} could not be built (see above)")
+    message(FATAL_ERROR "libc++ for musl on ${HELLO_WORLD_DEBIAN_ARCH} could not be built (see above)")
 endif()
-include(${HELLO_WORLD_LIBCXX_PREFIX}/paths.cmake)  # HELLO_WORLD_MUSL_ROOT, ..._KERNEL_HEADERS
-
-set(musl_include ${HELLO_WORLD_MUSL_ROOT}/usr/include/${HELLO_WORLD_MUSL_TARGET})
-set(musl_lib ${HELLO_WORLD_MUSL_ROOT}/usr/lib/${HELLO_WORLD_MUSL_TARGET})
-execute_process(COMMAND clang -print-resource-dir OUTPUT_VARIABLE resource
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(rt ${HELLO_WORLD_MUSL_ROOT}${resource}/lib/linux)
-set(rt_arch ${CMAKE_SYSTEM_PROCESSOR})
+# HELLO_WORLD_MUSL_TARGET, _PROCESSOR, _CPU_FLAGS, _INCLUDE, _LIB, _RT, _RT_ARCH,
+# _KERNEL_HEADERS and _BINUTILS.
+include(${HELLO_WORLD_LIBCXX_PREFIX}/paths.cmake)
+set(CMAKE_SYSTEM_PROCESSOR ${HELLO_WORLD_MUSL_PROCESSOR})
+set(CMAKE_C_COMPILER_TARGET ${HELLO_WORLD_MUSL_TARGET})
+set(CMAKE_CXX_COMPILER_TARGET ${HELLO_WORLD_MUSL_TARGET})
 
 # Only musl's headers, never glibc's: no standard include folders at all, then
 # libc++'s (C++ alone), clang's own, musl's and the kernel's, in that order.
 # The settings go into the compile and link rules, where a CMAKE_CXX_FLAGS
 # given on the command line cannot replace them.
-set(c_includes "-nostdinc -isystem ${resource}/include -isystem ${musl_include}"
-    " -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS}")
-string(JOIN "" c_includes ${c_includes})
-set(cxx_includes "-nostdinc -isystem ${HELLO_WORLD_LIBCXX_PREFIX}/include/c++/v1"
-    " -isystem ${resource}/include -isystem ${musl_include}"
-    " -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS}")
-string(JOIN "" cxx_includes ${cxx_includes})
+execute_process(COMMAND clang -print-resource-dir OUTPUT_VARIABLE musl_resource
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(JOIN " " musl_c_includes ${HELLO_WORLD_MUSL_CPU_FLAGS} -nostdinc
+    -isystem ${musl_resource}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
+    -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS})
+string(JOIN " " musl_cxx_includes ${HELLO_WORLD_MUSL_CPU_FLAGS} -nostdinc
+    -isystem ${HELLO_WORLD_LIBCXX_PREFIX}/include/c++/v1
+    -isystem ${musl_resource}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
+    -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS})
 set(CMAKE_C_COMPILE_OBJECT
-    "<CMAKE_C_COMPILER> ${c_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
+    "<CMAKE_C_COMPILER> ${musl_c_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
 set(CMAKE_CXX_COMPILE_OBJECT
-    "<CMAKE_CXX_COMPILER> ${cxx_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
+    "<CMAKE_CXX_COMPILER> ${musl_cxx_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
 
-# A static link (which is not PIE) with musl's start files and compiler-rt's, and no
-# library the compiler would pick itself (glibc's, libgcc's).
-set(linker)
-if(HELLO_WORLD_BINUTILS)
-    # The processor's own linker, and strip: this machine's handle its own alone.
-    find_program(HELLO_WORLD_LD ${HELLO_WORLD_BINUTILS}ld REQUIRED)
-    find_program(CMAKE_STRIP ${HELLO_WORLD_BINUTILS}strip REQUIRED)
-    set(linker "--ld-path=${HELLO_WORLD_LD}")
+# A static link (which is not PIE) with musl's start files and compiler-rt's,
+# and no library the compiler would pick itself (glibc's, libgcc's); for
+# another processor, its own GNU linker and strip, since this machine's handle
+# its own alone.
+set(musl_linker)
+if(HELLO_WORLD_MUSL_BINUTILS)
+    find_program(HELLO_WORLD_LD ${HELLO_WORLD_MUSL_BINUTILS}ld REQUIRED)
+    find_program(CMAKE_STRIP ${HELLO_WORLD_MUSL_BINUTILS}strip REQUIRED)
+    set(musl_linker "--ld-path=${HELLO_WORLD_LD}")
 endif()
-set(start "${musl_lib}/crt1.o ${musl_lib}/crti.o ${rt}/clang_rt.crtbegin-${rt_arch}.o")
-set(end "${rt}/clang_rt.crtend-${rt_arch}.o ${musl_lib}/crtn.o")
-set(cxx_libs "${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++.a ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++abi.a"
-    " ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libunwind.a")
-string(JOIN "" cxx_libs ${cxx_libs})
-set(c_libs "-Wl,--start-group ${musl_lib}/libc.a ${rt}/libclang_rt.builtins-${rt_arch}.a -Wl,--end-group")
-set(link_flags "-static -nostdlib ${linker}")
+set(musl_lib ${HELLO_WORLD_MUSL_LIB})
+set(musl_rt ${HELLO_WORLD_MUSL_RT})
+string(JOIN " " musl_start ${musl_lib}/crt1.o ${musl_lib}/crti.o
+    ${musl_rt}/clang_rt.crtbegin-${HELLO_WORLD_MUSL_RT_ARCH}.o)
+string(JOIN " " musl_end ${musl_rt}/clang_rt.crtend-${HELLO_WORLD_MUSL_RT_ARCH}.o ${musl_lib}/crtn.o)
+string(JOIN " " musl_cxx_libs ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++.a
+    ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++abi.a ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libunwind.a)
+string(JOIN " " musl_c_libs -Wl,--start-group ${musl_lib}/libc.a
+    ${musl_rt}/libclang_rt.builtins-${HELLO_WORLD_MUSL_RT_ARCH}.a -Wl,--end-group)
+string(JOIN " " musl_link ${HELLO_WORLD_MUSL_CPU_FLAGS} -static -nostdlib ${musl_linker})
 set(CMAKE_C_LINK_EXECUTABLE
-    "<CMAKE_C_COMPILER> ${link_flags} <FLAGS> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> ${start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${c_libs} ${end}")
+    "<CMAKE_C_COMPILER> ${musl_link} <FLAGS> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_c_libs} ${musl_end}")
 set(CMAKE_CXX_LINK_EXECUTABLE
-    "<CMAKE_CXX_COMPILER> ${link_flags} <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> ${start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${cxx_libs} ${c_libs} ${end}")
-set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
+    "<CMAKE_CXX_COMPILER> ${musl_link} <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_cxx_libs} ${musl_c_libs} ${musl_end}")
 
-# What the project needs to know of this build: libc++ is named here already,
-# and libc++ has no threads unless asked.
+# What the project needs to know of this build: libc++ is named here already.
 set(HELLO_WORLD_TOOLCHAIN_LIBCXX ON)
 set(HELLO_WORLD_TOOLCHAIN_C_LIBRARY musl)
-set(HELLO_WORLD_TOOLCHAIN_THREADS ${threads})
 
-set(CMAKE_FIND_ROOT_PATH ${HELLO_WORLD_MUSL_ROOT}/usr/lib/${HELLO_WORLD_MUSL_TARGET})
+set(CMAKE_FIND_ROOT_PATH ${HELLO_WORLD_MUSL_LIB})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
