@@ -1,6 +1,6 @@
 # The Debian package, made by `cpack -G DEB` in the build folder. Its own files
 # (copyright, changelog, lintian overrides) are in the "debian" component, which
-# a plain `cmake --install` leaves out.
+# a plain `cmake --install` leaves out; so are the Linux tarball's ("tarball").
 
 set(HELLO_WORLD_MAINTAINER "hello_world packager <packager@example.org>" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\"; a packager sets their own")
@@ -9,16 +9,42 @@ set(package hello-world)  # a Debian package name cannot hold '_'
 set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
 
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE HELLO_WORLD_LICENSE)
+# What a static program links in: named in the copyright file, its notices
+# beside it (the copyright file itself may not hold whole licences).
+set(HELLO_WORLD_NOTICES "")
+set(notices_gz)
+if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
+    string(CONCAT HELLO_WORLD_NOTICES "\nThe program is linked statically with libraries built from these Debian\n"
+        "source packages: ${HELLO_WORLD_BUILT_USING}.\n"
+        "Their copyright and licences, and where to get their source, are in\n"
+        "/usr/share/doc/${package}/NOTICES.gz.\n")
+    hello_world_gzip(${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
+    add_custom_target(hello_world_notices ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz)
+    set(notices_gz ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz)
+endif()
 configure_file(copyright.in copyright @ONLY)
 configure_file(changelog.in changelog @ONLY)
 hello_world_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog)
 add_custom_target(hello_world_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-    DESTINATION ${docdir} COMPONENT debian EXCLUDE_FROM_ALL)
+    ${notices_gz} DESTINATION ${docdir} COMPONENT debian EXCLUDE_FROM_ALL)
 if(HELLO_WORLD_STATIC)
     install(FILES lintian-overrides RENAME ${package}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
+
+# The Linux tarball's own files, beside what `cmake --install` puts in bin/
+# and share/: the licence, the notices and a short text.
+if(NOT HELLO_WORLD_DEBIAN_ARCH)
+    execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE HELLO_WORLD_DEBIAN_ARCH
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+configure_file(README-linux.in README @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/README
+    DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
+if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICES DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -49,6 +75,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack has no Built-Using field: a script of its own adds it to the package.
+if(HELLO_WORLD_BUILT_USING)
+    set(CPACK_HELLO_WORLD_BUILT_USING ${HELLO_WORLD_BUILT_USING})
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/built-using.cmake)
+endif()
 # The program and its manual page, then the package's own files.
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/"

@@ -2,7 +2,7 @@
 # the program unpacked from it.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DDPKG_DEB=... -DREADELF=... -DSTATIC=ON|OFF
-#     -P package.cmake
+#     -DNOTICES=ON|OFF -P package.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 
@@ -30,6 +30,9 @@ set(expected
     usr/share/man/man1/hello_world.1.gz)
 if(STATIC)
     list(APPEND expected usr/share/lintian/overrides/hello-world)
+    if(NOTICES)
+        list(APPEND expected usr/share/doc/hello-world/NOTICES.gz)
+    endif()
 endif()
 list(SORT files)
 list(SORT expected)

@@ -1,5 +1,6 @@
 # Builds the Windows zip, checks its name and that it holds, at its top level,
-# just the program, its licence and its text, and runs the program from it.
+# just the program, its licence, its notices and its text, and runs the program
+# from it.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DNAME=file.zip [-DEMULATOR=command]
 #     -P zip.cmake
@@ -19,7 +20,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${NAME}" WORKING_DIRECTORY
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" entries "${listing}")
 list(SORT entries)
-set(expected LICENSE.txt README.txt hello_world.exe)
+set(expected LICENSE.txt NOTICES.txt README.txt hello_world.exe)
 if(NOT entries STREQUAL expected)
     message(FATAL_ERROR "zip entries: ${entries}; expected: ${expected}")
 endif()

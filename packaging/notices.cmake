@@ -1,0 +1,104 @@
+# What a static program carries in: the libraries linked into it, found as the
+# Debian packages that hold them, and from those:
+#   HELLO_WORLD_BUILT_USING  their source packages and exact versions, for the
+#                            Debian package's Built-Using field
+#   NOTICES                  (in this folder) each one's source package, where
+#                            to get its source, and its copyright and licence,
+#                            with the texts of the common licences they name
+# Nothing for a dynamic build, whose libraries stay the system's own.
+
+set(HELLO_WORLD_BUILT_USING "")
+set(notices ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
+file(REMOVE ${notices})
+if(NOT HELLO_WORLD_STATIC)
+    return()
+endif()
+find_program(DPKG_QUERY_EXECUTABLE dpkg-query)
+if(NOT DPKG_QUERY_EXECUTABLE)
+    message(STATUS "dpkg-query not found: the linked libraries' notices are not gathered")
+    return()
+endif()
+
+# The packages that hold what the link takes in.
+if(HELLO_WORLD_TOOLCHAIN_C_LIBRARY STREQUAL "musl")
+    # musl, and libc++, libc++abi, libunwind and compiler-rt's builtins, all
+    # from the llvm-toolchain-14 source that libclang-rt-14-dev is built from
+    # (this machine's own packages, of the versions the toolchain used).
+    set(packages musl-dev libclang-rt-14-dev)
+else()
+    if(HELLO_WORLD_LIBCXX)
+        set(libraries libc++.a libc++abi.a)
+        set(stdlib_flag -stdlib=libc++)
+    else()
+        set(libraries libstdc++.a)
+        set(stdlib_flag)
+    endif()
+    list(APPEND libraries libgcc.a libgcc_eh.a)
+    if(WIN32)
+        list(APPEND libraries libmingwex.a libmingw32.a libwinpthread.a)
+    else()
+        list(APPEND libraries libc.a)
+    endif()
+    set(packages)
+    foreach(library IN LISTS libraries)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${stdlib_flag} -print-file-name=${library}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${path}")
+            continue()  # not a library of this compiler's
+        endif()
+        file(REAL_PATH "${path}" path)
+        execute_process(COMMAND dpkg-query --search "${path}" OUTPUT_VARIABLE owner
+            RESULT_VARIABLE unowned OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(unowned)
+            message(FATAL_ERROR "No Debian package holds ${path}, which the program links")
+        endif()
+        string(REGEX REPLACE ":.*" "" owner "${owner}")
+        list(APPEND packages ${owner})
+    endforeach()
+endif()
+list(REMOVE_DUPLICATES packages)
+
+# One entry per source package, in name order.
+set(sources)
+foreach(package IN LISTS packages)
+    execute_process(
+        COMMAND ${DPKG_QUERY_EXECUTABLE} -W "-f=\${source:Package}|\${source:Version}|\${Package}" ${package}
+        OUTPUT_VARIABLE entry OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND sources "${entry}")
+endforeach()
+list(SORT sources)
+set(seen)
+set(built_using)
+set(text "The program is linked statically, so these libraries are part of it:\n")
+set(licences)
+foreach(entry IN LISTS sources)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 source)
+    list(GET fields 1 version)
+    list(GET fields 2 package)
+    if(source IN_LIST seen)
+        continue()
+    endif()
+    list(APPEND seen ${source})
+    list(APPEND built_using "${source} (= ${version})")
+    string(APPEND text "\n- Debian's source package ${source}, version ${version}; its source:\n"
+        "  apt-get source ${source}=${version}\n")
+    file(READ /usr/share/doc/${package}/copyright copyright)
+    string(APPEND licences "\n\n===== ${source} ${version}: copyright and licence =====\n\n"
+        "${copyright}")
+endforeach()
+# Debian's copyright files point at the licences in /usr/share/common-licenses,
+# which a system without Debian has not: their texts come along.
+string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9]" common "${licences}")
+list(REMOVE_DUPLICATES common)
+list(SORT common)
+foreach(licence IN LISTS common)
+    if(EXISTS ${licence})
+        file(READ ${licence} licence_text)
+        string(APPEND licences "\n\n===== ${licence} =====\n\n${licence_text}")
+    endif()
+endforeach()
+list(JOIN built_using ", " HELLO_WORLD_BUILT_USING)
+file(WRITE ${notices} "${text}${licences}")
+# The package test expects the notices where there are any.
+set(HELLO_WORLD_BUILT_USING "${HELLO_WORLD_BUILT_USING}" PARENT_SCOPE)
