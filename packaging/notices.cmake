@@ -47,7 +47,7 @@ else()
             continue()  # not a library of this compiler's
         endif()
         file(REAL_PATH "${path}" path)
-        execute_process(COMMAND dpkg-query --search "${path}" OUTPUT_VARIABLE owner
+        execute_process(COMMAND ${DPKG_QUERY_EXECUTABLE} --search "${path}" OUTPUT_VARIABLE owner
             RESULT_VARIABLE unowned OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(unowned)
             message(FATAL_ERROR "No Debian package holds ${path}, which the program links")
