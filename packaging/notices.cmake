@@ -5,12 +5,24 @@
 #   NOTICES                  (in this folder) each one's source package, where
 #                            to get its source, and its copyright and licence,
 #                            with the texts of the common licences they name
-# Nothing for a dynamic build, whose libraries stay the system's own.
+#   linked.json              (in this folder) the same list for programs: each
+#                            source package's name, version, the packages of
+#                            it that the link used, and its SPDX licence
+#   HELLO_WORLD_LICENSE_EXPRESSION  the SPDX expression of the program and
+#                            everything linked into it (licenses.cmake)
+# A dynamic build links none of them in: its list is empty, and its libraries
+# stay the system's own.
 
+include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
 set(HELLO_WORLD_BUILT_USING "")
+set(HELLO_WORLD_LICENSE_EXPRESSION ${HELLO_WORLD_SPDX_PROGRAM})
 set(notices ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
-file(REMOVE ${notices})
+set(linked_json ${CMAKE_CURRENT_BINARY_DIR}/linked.json)
+file(REMOVE ${notices} ${linked_json})
+set(HELLO_WORLD_BUILT_USING "" PARENT_SCOPE)
+set(HELLO_WORLD_LICENSE_EXPRESSION ${HELLO_WORLD_SPDX_PROGRAM} PARENT_SCOPE)
 if(NOT HELLO_WORLD_STATIC)
+    file(WRITE ${linked_json} "[]\n")
     return()
 endif()
 find_program(DPKG_QUERY_EXECUTABLE dpkg-query)
@@ -71,16 +83,31 @@ set(seen)
 set(built_using)
 set(text "The program is linked statically, so these libraries are part of it:\n")
 set(licences)
+set(expressions ${HELLO_WORLD_SPDX_PROGRAM})
+set(linked "[]")
 foreach(entry IN LISTS sources)
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 source)
     list(GET fields 1 version)
     list(GET fields 2 package)
     if(source IN_LIST seen)
+        # Another package of a source already listed: named beside the first.
+        string(JSON last LENGTH "${linked}")
+        math(EXPR last "${last} - 1")
+        string(JSON count LENGTH "${linked}" ${last} packages)
+        string(JSON linked SET "${linked}" ${last} packages ${count} "\"${package}\"")
         continue()
     endif()
     list(APPEND seen ${source})
     list(APPEND built_using "${source} (= ${version})")
+    hello_world_spdx(${source} license)
+    list(APPEND expressions "${license}")
+    string(JSON index LENGTH "${linked}")
+    string(JSON linked SET "${linked}" ${index} "{}")
+    foreach(field IN ITEMS source version license)
+        string(JSON linked SET "${linked}" ${index} ${field} "\"${${field}}\"")
+    endforeach()
+    string(JSON linked SET "${linked}" ${index} packages "[\"${package}\"]")
     string(APPEND text "\n- Debian's source package ${source}, version ${version}; its source:\n"
         "  apt-get source ${source}=${version}\n")
     file(READ /usr/share/doc/${package}/copyright copyright)
@@ -100,5 +127,11 @@ foreach(licence IN LISTS common)
 endforeach()
 list(JOIN built_using ", " HELLO_WORLD_BUILT_USING)
 file(WRITE ${notices} "${text}${licences}")
+file(WRITE ${linked_json} "${linked}\n")
+# A compound expression goes in parentheses, so that AND joins whole licences.
+list(REMOVE_DUPLICATES expressions)
+list(TRANSFORM expressions REPLACE "^(.* (AND|OR) .*)$" "(\\1)")
+list(JOIN expressions " AND " HELLO_WORLD_LICENSE_EXPRESSION)
+set(HELLO_WORLD_LICENSE_EXPRESSION "${HELLO_WORLD_LICENSE_EXPRESSION}" PARENT_SCOPE)
 # The package test expects the notices where there are any.
 set(HELLO_WORLD_BUILT_USING "${HELLO_WORLD_BUILT_USING}" PARENT_SCOPE)
