@@ -2,11 +2,15 @@
 // terminator, and exits 0; when the write fails it says so on standard error
 // and exits 1.
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <stdlib.h>  // _doserrno
@@ -46,11 +50,19 @@ int write_error(int error)
 // concurrent runs never interleave.
 void report_write_error(int error)
 {
-    std::string line = "hello_world: write error: ";
-    line += std::strerror(error);
-    line += '\n';
+    // Put together on the stack, not the heap, so that it is reported even when memory has run out.
+    constexpr std::size_t storage = 256;  // well above the longest reason of any C library
+    std::array<char, storage> line{};
+    constexpr std::string_view prefix = "hello_world: write error: ";
+    const std::string_view reason = std::strerror(error);
+    std::size_t size = prefix.copy(line.data(), prefix.size());
+    // A reason too long for the storage is cut, keeping room for the line end.
+    size += reason.copy(std::next(line.data(), static_cast<std::ptrdiff_t>(size)),
+                        line.size() - 1 - size);
+    line.at(size) = '\n';
+    ++size;
     // Standard error may be unwritable too; the exit status still tells.
-    static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
+    static_cast<void>(std::fwrite(line.data(), 1, size, stderr));
 }
 
 }  // namespace
