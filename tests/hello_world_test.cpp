@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,6 +239,169 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<failure_case>& param) {
         return std::string(param.param.name);
     });
+
+// --- Memory nearly exhausted ---
+
+// What runs in the program's process besides the program, for the cases that
+// it would disturb: a launcher (an emulator, valgrind) or the sanitizers'
+// runtime. Empty when the program runs alone.
+std::string company()
+{
+    if (under_launcher()) {
+        std::string text = "the program runs under a launcher:";
+        for (const std::string& word : program_command()) {
+            text += " " + word;
+        }
+        return text;
+    }
+    if (HELLO_WORLD_SANITIZED) {
+        return "the program runs with the sanitizers' runtime";
+    }
+    return {};
+}
+
+// Just above the least data limit that lets the program greet, the report of a
+// failed write still goes out whole, rather than the program dying on the way.
+TEST(low_memory_test, failed_write_is_reported_just_above_the_least_limit_that_greets)
+{
+    if (on_windows) {
+        GTEST_SKIP() << "Windows has no data-segment limit (RLIMIT_DATA)";
+    }
+    if (const std::string others = company(); !others.empty()) {
+        GTEST_SKIP() << others << ", whose memory the data limit would bind too";
+    }
+    if (!has_full_device()) {
+        GTEST_SKIP() << "this system has no full device (/dev/full)";
+    }
+    constexpr std::size_t kib = 1024;
+    constexpr std::size_t step = 4 * kib;
+    constexpr std::size_t bound = 16 * kib * kib;
+    constexpr int steps_above = 12;
+
+    std::size_t least = 0;
+    for (std::size_t limit = step; limit < bound && least == 0; limit += step) {
+        launch how;
+        how.data_limit = limit;
+        const outcome run = run_program(how);
+        if (run.exit_status == 0 && run.out == greeting) {
+            least = limit;
+        }
+    }
+    ASSERT_NE(least, 0U) << "the program greets a pipe under no data limit below " << bound / kib
+                         << " KiB";
+
+    const std::string line =
+        "hello_world: write error: No space left on device" + std::string(line_end);
+    for (int i = 0; i <= steps_above; ++i) {
+        const std::size_t limit = least + static_cast<std::size_t>(i) * step;
+        SCOPED_TRACE("data limit " + std::to_string(limit / kib) + " KiB, the least that greets " +
+                     std::to_string(least / kib) + " KiB");
+        launch how;
+        how.out = sink::full_device;
+        how.data_limit = limit;
+        const outcome end = run_program(how);
+        expect_exit(end, 1);
+        EXPECT_EQ(end.err, line);
+    }
+}
+
+// --- Each message in a single write (counted with strace) ---
+
+#ifdef HELLO_WORLD_STRACE
+constexpr const char* strace_path = HELLO_WORLD_STRACE;
+#else
+constexpr const char* strace_path = nullptr;
+#endif
+
+// The write and writev calls of one traced run, by descriptor.
+struct write_calls {
+    int on_stdout = 0;
+    int on_stderr = 0;
+    std::string listing;  // the calls as strace wrote them, for failure messages
+};
+
+write_calls count_write_calls(const std::string& trace_path)
+{
+    write_calls calls;
+    std::ifstream trace(trace_path);
+    for (std::string entry; std::getline(trace, entry);) {
+        const std::size_t open = entry.find('(');
+        const std::string_view call = std::string_view(entry).substr(0, open);
+        if (open == std::string::npos || (call != "write" && call != "writev")) {
+            continue;
+        }
+        calls.listing += entry + "\n";
+        std::istringstream words(entry.substr(open + 1));
+        int fd = -1;
+        words >> fd;
+        calls.on_stdout += fd == 1 ? 1 : 0;
+        calls.on_stderr += fd == 2 ? 1 : 0;
+    }
+    return calls;
+}
+
+struct single_write_case {
+    const char* name;
+    sink out;
+    int exit_status;
+    std::string out_text;
+    std::string err_text;
+    int stdout_calls;  // or -1: not counted
+    int stderr_calls;
+};
+
+void PrintTo(const single_write_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class single_write_test : public testing::TestWithParam<single_write_case> {};
+
+TEST_P(single_write_test, goes_out_in_one_write_call)
+{
+    const single_write_case& c = GetParam();
+    if (on_windows) {
+        GTEST_SKIP() << "strace traces Linux programs only";
+    }
+    if (strace_path == nullptr) {
+        GTEST_SKIP()
+            << "strace was not found when the tests were configured (Debian package strace)";
+    }
+    if (const std::string others = company(); !others.empty()) {
+        GTEST_SKIP() << others << ", whose own writes strace would count";
+    }
+    if (c.out == sink::full_device && !has_full_device()) {
+        GTEST_SKIP() << "this system has no full device (/dev/full)";
+    }
+    const std::string trace_path = make_temp_file();
+    launch how;
+    how.out = c.out;
+    how.tracer = {strace_path, "-qq", "-e", "trace=write,writev", "-e", "signal=none",
+                  "-s",        "100", "-o", trace_path,           "--"};
+    const outcome end = run_program(how);
+    const write_calls calls = count_write_calls(trace_path);
+    static_cast<void>(std::remove(trace_path.c_str()));
+
+    expect_exit(end, c.exit_status);
+    EXPECT_EQ(end.out, c.out_text);
+    EXPECT_EQ(end.err, c.err_text);
+    if (c.stdout_calls >= 0) {
+        EXPECT_EQ(calls.on_stdout, c.stdout_calls) << calls.listing;
+    }
+    EXPECT_EQ(calls.on_stderr, c.stderr_calls) << calls.listing;
+}
+
+INSTANTIATE_TEST_SUITE_P(single_write, single_write_test,
+                         testing::Values(single_write_case{"greeting", sink::capture, 0,
+                                                           std::string(greeting), "", 1, 0},
+                                         single_write_case{
+                                             "write_error_report", sink::full_device, 1, "",
+                                             "hello_world: write error: No space left on device" +
+                                                 std::string(line_end),
+                                             -1, 1}),
+                         [](const testing::TestParamInfo<single_write_case>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 

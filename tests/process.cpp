@@ -17,10 +17,16 @@ std::vector<std::string> argument_words(const launch& how)
         ADD_FAILURE() << "no program given on the command line";
         return {};
     }
-    std::vector<std::string> argv = command;
+    std::vector<std::string> argv = how.tracer;
+    argv.insert(argv.end(), command.begin(), command.end());
     if (argv.size() == 1) {
         argv.front() = how.argv0;
     }
     argv.insert(argv.end(), how.args.begin(), how.args.end());
     return argv;
+}
+
+bool under_launcher()
+{
+    return program_command().size() > 1;
 }

@@ -6,6 +6,7 @@
 #ifndef HELLO_WORLD_TESTS_PROCESS_HPP
 #define HELLO_WORLD_TESTS_PROCESS_HPP
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ struct launch {
     sink err = sink::capture;
     std::string path;             // the file of sink::file and sink::append
     bool ignore_sigpipe = false;  // POSIX: SIGPIPE ignored in the program, or at its default
+    // POSIX: the program's data limit (RLIMIT_DATA) in bytes; none: as the test's.
+    std::optional<std::size_t> data_limit;
+    // POSIX: a command that the program is started under, such as strace and its options.
+    std::vector<std::string> tracer;
 };
 
 // How a run ended, and what it wrote to the streams that were captured.
@@ -62,10 +67,14 @@ struct outcome {
 // The command that starts the program: launcher words, then its path.
 std::vector<std::string>& program_command();
 
-// The argument words of a run: the command's, with the case's argv0 in place
-// of the program's path when no launcher comes before it, then the case's
-// arguments. None, after a test failure, when no command was given.
+// The argument words of a run: the case's tracer, the command's, with the
+// case's argv0 in place of the program's path when nothing comes before it,
+// then the case's arguments. None, after a test failure, when no command was
+// given.
 std::vector<std::string> argument_words(const launch& how);
+
+// Whether the program runs under a launcher, such as an emulator or valgrind.
+bool under_launcher();
 
 // Runs the program once; a failure to set the run up is a test failure.
 outcome run_program(const launch& how);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,7 +182,7 @@ void place(int wanted, int target)
     }
 }
 
-// In the child: arranges the streams and SIGPIPE, then becomes the program.
+// In the child: arranges the streams, SIGPIPE and the data limit, then becomes the program.
 [[noreturn]] void exec_child(const launch& how, int in, int out, int err, const std::string& file,
                              char* const* argp, char* const* envp)
 {
@@ -203,8 +204,15 @@ void place(int wanted, int target)
     sigemptyset(&sigpipe_only);
     sigaddset(&sigpipe_only, SIGPIPE);
     ::sigprocmask(SIG_UNBLOCK, &sigpipe_only, nullptr);
-    ::execvpe(file.c_str(), argp, envp);
     constexpr int exec_failed = 127;  // as a shell reports a command it cannot run
+    if (how.data_limit) {
+        // Set here, not in the test process: it binds the new image from its start.
+        const rlimit limit{*how.data_limit, *how.data_limit};
+        if (::setrlimit(RLIMIT_DATA, &limit) != 0) {
+            ::_exit(exec_failed);
+        }
+    }
+    ::execvpe(file.c_str(), argp, envp);
     ::_exit(exec_failed);
 }
 
@@ -231,7 +239,7 @@ outcome run_program(const launch& how)
     if (argv.empty()) {
         return {};
     }
-    const std::string& file = program_command().front();
+    const std::string& file = how.tracer.empty() ? program_command().front() : how.tracer.front();
     std::vector<std::string> envv = how.env ? *how.env : inherited_environment();
     const std::vector<char*> argp = c_strings(argv);
     const std::vector<char*> envp = c_strings(envv);
