@@ -57,9 +57,9 @@ write, with no line terminator, and exits 0. It ignores its arguments, the
 environment and standard input. When the greeting cannot be written, it says
 so on standard error and exits 1.")
 # How this package's binary is built, since more than one build is packaged.
-if(HELLO_WORLD_TOOLCHAIN_C_LIBRARY STREQUAL "musl")
+if(HELLO_WORLD_C_LIBRARY STREQUAL "musl")
     set(build_text "This build is compiled with clang++ against LLVM's libc++ and the musl\nC library.")
-elseif(HELLO_WORLD_LIBCXX)
+elseif(HELLO_WORLD_CXX_LIBRARY STREQUAL "libc++")
     set(build_text "This build is compiled with clang++ against LLVM's libc++.")
 else()
     set(build_text "This build is compiled against GNU libstdc++.")

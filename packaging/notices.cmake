@@ -32,13 +32,13 @@ if(NOT DPKG_QUERY_EXECUTABLE)
 endif()
 
 # The packages that hold what the link takes in.
-if(HELLO_WORLD_TOOLCHAIN_C_LIBRARY STREQUAL "musl")
+if(HELLO_WORLD_C_LIBRARY STREQUAL "musl")
     # musl, and libc++, libc++abi, libunwind and compiler-rt's builtins, all
     # from the llvm-toolchain-14 source that libclang-rt-14-dev is built from
     # (this machine's own packages, of the versions the toolchain used).
     set(packages musl-dev libclang-rt-14-dev)
 else()
-    if(HELLO_WORLD_LIBCXX)
+    if(HELLO_WORLD_CXX_LIBRARY STREQUAL "libc++")
         set(libraries libc++.a libc++abi.a)
         set(stdlib_flag -stdlib=libc++)
     else()
@@ -46,7 +46,7 @@ else()
         set(stdlib_flag)
     endif()
     list(APPEND libraries libgcc.a libgcc_eh.a)
-    if(WIN32)
+    if(HELLO_WORLD_C_LIBRARY STREQUAL "mingw-w64")
         list(APPEND libraries libmingwex.a libmingw32.a libwinpthread.a)
     else()
         list(APPEND libraries libc.a)

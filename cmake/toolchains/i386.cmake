@@ -1,7 +1,4 @@
 # Debian i386: 32-bit x86, which an amd64 kernel runs itself.
 #   cmake -S . -B build/i386 --toolchain cmake/toolchains/i386.cmake
 set(HELLO_WORLD_DEBIAN_ARCH i386)
-set(HELLO_WORLD_TRIPLET i686-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(HELLO_WORLD_QEMU "")
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

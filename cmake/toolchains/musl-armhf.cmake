@@ -1,6 +1,5 @@
 # Debian armhf on musl, with clang++ and a libc++ built for musl: the build the
-# armhf package ships. Its programs run under qemu-arm.
+# armhf package ships.
 #   cmake -S . -B build/musl-armhf --toolchain cmake/toolchains/musl-armhf.cmake
 set(HELLO_WORLD_DEBIAN_ARCH armhf)
-set(HELLO_WORLD_QEMU qemu-arm)
 include(${CMAKE_CURRENT_LIST_DIR}/musl.cmake)

@@ -1,17 +1,28 @@
 # What the musl toolchain files share: clang++ for musl, fully static, against
 # static libc++, libc++abi and libunwind that cmake/musl/build-libcxx builds for
 # musl from Debian's llvm-toolchain-14 source (the first configure builds them,
-# later ones reuse them); that script also names the target, its musl and its
-# compiler-rt. The file that includes this one sets:
-#   HELLO_WORLD_DEBIAN_ARCH  the Debian architecture (amd64, arm64, ...)
-#   HELLO_WORLD_QEMU         the qemu-user emulator that runs its programs, or
-#                            nothing when this machine runs them itself
-# Needs clang, musl-dev, linux-libc-dev and libclang-rt-14-dev; for another
+# later ones reuse them). The file that includes this one sets
+# HELLO_WORLD_DEBIAN_ARCH, the Debian architecture (amd64, arm64, ...); its row
+# of cmake/targets.cmake gives the rest: clang's target, the processor, the CPU
+# flags, musl's and compiler-rt's names and the emulator.
+# Needs clang-14, musl-dev, linux-libc-dev and libclang-rt-14-dev; for another
 # architecture, binutils-TRIPLET and linux-libc-dev-ARCH-cross.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
+hello_world_target(${HELLO_WORLD_DEBIAN_ARCH})
+if(NOT HELLO_WORLD_TARGET_MUSL)
+    message(FATAL_ERROR "${HELLO_WORLD_DEBIAN_ARCH} has no musl build in cmake/targets.cmake")
+endif()
+
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_C_COMPILER clang)
-set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_SYSTEM_PROCESSOR ${HELLO_WORLD_TARGET_PROCESSOR})
+# LLVM 14's clang, whose source libc++ is built from.
+find_program(HELLO_WORLD_CLANG clang-14 REQUIRED)
+find_program(HELLO_WORLD_CLANGXX clang++-14 REQUIRED)
+set(CMAKE_C_COMPILER ${HELLO_WORLD_CLANG})
+set(CMAKE_CXX_COMPILER ${HELLO_WORLD_CLANGXX})
+set(CMAKE_C_COMPILER_TARGET ${HELLO_WORLD_TARGET_CLANG_TARGET})
+set(CMAKE_CXX_COMPILER_TARGET ${HELLO_WORLD_TARGET_CLANG_TARGET})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
 
 # libc++ is built without threads: the program starts none, and the library's
@@ -19,36 +30,39 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
 set(HELLO_WORLD_MUSL_THREADS OFF CACHE BOOL "Build and use a libc++ for musl with threads")
 set(HELLO_WORLD_LIBCXX_CACHE ${CMAKE_CURRENT_LIST_DIR}/../../build/libcxx-musl CACHE PATH
     "Where the libc++ built for musl is kept, keyed on what made it")
+# The C++ library of musl is libc++: the option that asks for it on glibc is on.
+set(HELLO_WORLD_LIBCXX ON CACHE BOOL "Build hello_world against LLVM's libc++")
+# CMake's compile checks read this file again without the cache: they get
+# these settings from the build, so that they use its very libc++.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WORLD_MUSL_THREADS HELLO_WORLD_LIBCXX_CACHE)
 if(HELLO_WORLD_MUSL_THREADS)
-    set(HELLO_WORLD_TOOLCHAIN_THREADS ON)
+    set(musl_threads ON)
 else()
-    set(HELLO_WORLD_TOOLCHAIN_THREADS OFF)
+    set(musl_threads OFF)
 endif()
 execute_process(
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../musl/build-libcxx ${HELLO_WORLD_DEBIAN_ARCH}
-        ${HELLO_WORLD_LIBCXX_CACHE} ${HELLO_WORLD_TOOLCHAIN_THREADS}
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../musl/build-libcxx ${HELLO_WORLD_CLANG} ${HELLO_WORLD_CLANGXX}
+        ${HELLO_WORLD_LIBCXX_CACHE} ${musl_threads} ${HELLO_WORLD_DEBIAN_ARCH}
+        ${HELLO_WORLD_TARGET_TRIPLET} ${HELLO_WORLD_TARGET_CLANG_TARGET} ${HELLO_WORLD_TARGET_PROCESSOR}
+        "${HELLO_WORLD_TARGET_CPU_FLAGS}" ${HELLO_WORLD_TARGET_MUSL_DIR} ${HELLO_WORLD_TARGET_RT_ARCH}
     OUTPUT_VARIABLE HELLO_WORLD_LIBCXX_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "libc++ for musl on ${HELLO_WORLD_DEBIAN_ARCH} could not be built (see above)")
 endif()
-# HELLO_WORLD_MUSL_TARGET, _PROCESSOR, _CPU_FLAGS, _INCLUDE, _LIB, _RT, _RT_ARCH,
-# _KERNEL_HEADERS and _BINUTILS.
+# HELLO_WORLD_MUSL_INCLUDE, _LIB, _RT, _KERNEL_HEADERS and _BINUTILS.
 include(${HELLO_WORLD_LIBCXX_PREFIX}/paths.cmake)
-set(CMAKE_SYSTEM_PROCESSOR ${HELLO_WORLD_MUSL_PROCESSOR})
-set(CMAKE_C_COMPILER_TARGET ${HELLO_WORLD_MUSL_TARGET})
-set(CMAKE_CXX_COMPILER_TARGET ${HELLO_WORLD_MUSL_TARGET})
 
 # Only musl's headers, never glibc's: no standard include folders at all, then
 # libc++'s (C++ alone), clang's own, musl's and the kernel's, in that order.
 # The settings go into the compile and link rules, where a CMAKE_CXX_FLAGS
 # given on the command line cannot replace them.
-execute_process(COMMAND clang -print-resource-dir OUTPUT_VARIABLE musl_resource
+execute_process(COMMAND ${HELLO_WORLD_CLANG} -print-resource-dir OUTPUT_VARIABLE musl_resource
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-string(JOIN " " musl_c_includes ${HELLO_WORLD_MUSL_CPU_FLAGS} -nostdinc
+string(JOIN " " musl_c_includes ${HELLO_WORLD_TARGET_CPU_FLAGS} -nostdinc
     -isystem ${musl_resource}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
     -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS})
-string(JOIN " " musl_cxx_includes ${HELLO_WORLD_MUSL_CPU_FLAGS} -nostdinc
+string(JOIN " " musl_cxx_includes ${HELLO_WORLD_TARGET_CPU_FLAGS} -nostdinc
     -isystem ${HELLO_WORLD_LIBCXX_PREFIX}/include/c++/v1
     -isystem ${musl_resource}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
     -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS})
@@ -70,21 +84,17 @@ endif()
 set(musl_lib ${HELLO_WORLD_MUSL_LIB})
 set(musl_rt ${HELLO_WORLD_MUSL_RT})
 string(JOIN " " musl_start ${musl_lib}/crt1.o ${musl_lib}/crti.o
-    ${musl_rt}/clang_rt.crtbegin-${HELLO_WORLD_MUSL_RT_ARCH}.o)
-string(JOIN " " musl_end ${musl_rt}/clang_rt.crtend-${HELLO_WORLD_MUSL_RT_ARCH}.o ${musl_lib}/crtn.o)
+    ${musl_rt}/clang_rt.crtbegin-${HELLO_WORLD_TARGET_RT_ARCH}.o)
+string(JOIN " " musl_end ${musl_rt}/clang_rt.crtend-${HELLO_WORLD_TARGET_RT_ARCH}.o ${musl_lib}/crtn.o)
 string(JOIN " " musl_cxx_libs ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++.a
     ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++abi.a ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libunwind.a)
 string(JOIN " " musl_c_libs -Wl,--start-group ${musl_lib}/libc.a
-    ${musl_rt}/libclang_rt.builtins-${HELLO_WORLD_MUSL_RT_ARCH}.a -Wl,--end-group)
-string(JOIN " " musl_link ${HELLO_WORLD_MUSL_CPU_FLAGS} -static -nostdlib ${musl_linker})
+    ${musl_rt}/libclang_rt.builtins-${HELLO_WORLD_TARGET_RT_ARCH}.a -Wl,--end-group)
+string(JOIN " " musl_link ${HELLO_WORLD_TARGET_CPU_FLAGS} -static -nostdlib ${musl_linker})
 set(CMAKE_C_LINK_EXECUTABLE
     "<CMAKE_C_COMPILER> ${musl_link} <FLAGS> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_c_libs} ${musl_end}")
 set(CMAKE_CXX_LINK_EXECUTABLE
     "<CMAKE_CXX_COMPILER> ${musl_link} <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_cxx_libs} ${musl_c_libs} ${musl_end}")
-
-# What the project needs to know of this build: libc++ is named here already.
-set(HELLO_WORLD_TOOLCHAIN_LIBCXX ON)
-set(HELLO_WORLD_TOOLCHAIN_C_LIBRARY musl)
 
 set(CMAKE_FIND_ROOT_PATH ${HELLO_WORLD_MUSL_LIB})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -92,7 +102,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-if(HELLO_WORLD_QEMU)
-    find_program(HELLO_WORLD_QEMU_EXECUTABLE ${HELLO_WORLD_QEMU} REQUIRED)
+if(HELLO_WORLD_TARGET_QEMU)
+    find_program(HELLO_WORLD_QEMU_EXECUTABLE ${HELLO_WORLD_TARGET_QEMU} REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${HELLO_WORLD_QEMU_EXECUTABLE})
 endif()

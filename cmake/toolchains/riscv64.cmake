@@ -1,7 +1,4 @@
 # Debian riscv64: 64-bit RISC-V.
 #   cmake -S . -B build/riscv64 --toolchain cmake/toolchains/riscv64.cmake
 set(HELLO_WORLD_DEBIAN_ARCH riscv64)
-set(HELLO_WORLD_TRIPLET riscv64-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR riscv64)
-set(HELLO_WORLD_QEMU qemu-riscv64)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
