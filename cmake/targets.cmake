@@ -45,17 +45,17 @@ function(hello_world_target_row arch)
     set(HELLO_WORLD_TARGETS ${HELLO_WORLD_TARGETS} ${arch} PARENT_SCOPE)
 endfunction()
 
-#                   debian_arch triplet              clang_target            processor cpu_flags                 musl_dir              rt_arch     qemu          elf_machine   musl shipped rpm_arch pacman_arch
-hello_world_target_row(amd64    x86_64-linux-gnu        x86_64-linux-musl       x86_64   none                      x86_64-linux-musl     x86_64      none          X86-64        yes  yes     x86_64   x86_64)
-hello_world_target_row(arm64    aarch64-linux-gnu       aarch64-linux-musl      aarch64  none                      aarch64-linux-musl    aarch64     qemu-aarch64  AArch64       yes  yes     aarch64  aarch64)
-hello_world_target_row(armel    arm-linux-gnueabi       none                    armv5tel none                      none                  none        qemu-arm      ARM           no   yes     none     none)
-hello_world_target_row(armhf    arm-linux-gnueabihf     armv7a-linux-musleabihf armv7l   "-mthumb -mfpu=vfpv3-d16" arm-linux-musleabihf  armhf       qemu-arm      ARM           yes  yes     armv7hl  armv7h)
-hello_world_target_row(i386     i686-linux-gnu          i686-linux-musl         i686     none                      i386-linux-musl       i386        none          "Intel 80386" yes  yes     none     i686)
-hello_world_target_row(mips64el mips64el-linux-gnuabi64 none                    mips64   none                      none                  none        qemu-mips64el MIPS          no   yes     none     none)
-hello_world_target_row(mipsel   mipsel-linux-gnu        none                    mips     none                      none                  none        qemu-mipsel   MIPS          no   yes     none     none)
-hello_world_target_row(ppc64el  powerpc64le-linux-gnu   powerpc64le-linux-musl  ppc64le  none                      powerpc64le-linux-musl powerpc64le qemu-ppc64le PowerPC64     yes  yes     ppc64le  none)
-hello_world_target_row(s390x    s390x-linux-gnu         none                    s390x    none                      none                  none        qemu-s390x    S/390         no   yes     s390x    none)
-hello_world_target_row(riscv64  riscv64-linux-gnu       none                    riscv64  none                      none                  none        qemu-riscv64  RISC-V        no   yes     riscv64  riscv64)
+#                      debian_arch triplet                 clang_target            processor cpu_flags                 musl_dir               rt_arch     qemu          elf_machine                     musl shipped rpm_arch pacman_arch
+hello_world_target_row(amd64       x86_64-linux-gnu        x86_64-linux-musl       x86_64    none                      x86_64-linux-musl      x86_64      none          "Advanced Micro Devices X86-64" yes  yes     x86_64   x86_64)
+hello_world_target_row(arm64       aarch64-linux-gnu       aarch64-linux-musl      aarch64   none                      aarch64-linux-musl     aarch64     qemu-aarch64  AArch64                         yes  yes     aarch64  aarch64)
+hello_world_target_row(armel       arm-linux-gnueabi       none                    armv5tel  none                      none                   none        qemu-arm      ARM                             no   yes     none     none)
+hello_world_target_row(armhf       arm-linux-gnueabihf     armv7a-linux-musleabihf armv7l    "-mthumb -mfpu=vfpv3-d16" arm-linux-musleabihf   armhf       qemu-arm      ARM                             yes  yes     armv7hl  armv7h)
+hello_world_target_row(i386        i686-linux-gnu          i686-linux-musl         i686      none                      i386-linux-musl        i386        none          "Intel 80386"                   yes  yes     none     i686)
+hello_world_target_row(mips64el    mips64el-linux-gnuabi64 none                    mips64    none                      none                   none        qemu-mips64el "MIPS R3000"                    no   yes     none     none)
+hello_world_target_row(mipsel      mipsel-linux-gnu        none                    mips      none                      none                   none        qemu-mipsel   "MIPS R3000"                    no   yes     none     none)
+hello_world_target_row(ppc64el     powerpc64le-linux-gnu   powerpc64le-linux-musl  ppc64le   none                      powerpc64le-linux-musl powerpc64le qemu-ppc64le  PowerPC64                       yes  yes     ppc64le  none)
+hello_world_target_row(s390x       s390x-linux-gnu         none                    s390x     none                      none                   none        qemu-s390x    "IBM S/390"                     no   yes     s390x    none)
+hello_world_target_row(riscv64     riscv64-linux-gnu       none                    riscv64   none                      none                   none        qemu-riscv64  RISC-V                          no   yes     riscv64  riscv64)
 
 # hello_world_target(ARCH): the row of ARCH, as HELLO_WORLD_TARGET_<COLUMN> in the caller.
 macro(hello_world_target hello_world_arch)
