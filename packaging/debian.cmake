@@ -1,9 +1,7 @@
-# The Debian package, made by `cpack -G DEB` in the build folder. Its own files
-# (copyright, changelog, lintian overrides) are in the "debian" component, which
-# a plain `cmake --install` leaves out; so are the Linux tarball's ("tarball").
-
-set(HELLO_WORLD_MAINTAINER "hello_world packager <packager@example.org>" CACHE STRING
-    "Maintainer of the Debian package, as \"Name <address>\"; a packager sets their own")
+# The Debian package, hello-world_VERSION_ARCH.deb, made by CPack: by
+# `bash packaging/pack deb`, or `cpack -G DEB` in the build folder. Its own
+# files (copyright, changelog, lintian overrides) are in the "debian"
+# component, which a plain `cmake --install` leaves out.
 
 set(package hello-world)  # a Debian package name cannot hold '_'
 set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
@@ -11,10 +9,10 @@ set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE HELLO_WORLD_LICENSE)
 # What a static program links in: named in the copyright file, its notices
 # beside it (the copyright file itself may not hold whole licences).
-set(HELLO_WORLD_NOTICES "")
+set(HELLO_WORLD_NOTICES_TEXT "")
 set(notices_gz)
-if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
-    string(CONCAT HELLO_WORLD_NOTICES "\nThe program is linked statically with libraries built from these Debian\n"
+if(HELLO_WORLD_NOTICES)
+    string(CONCAT HELLO_WORLD_NOTICES_TEXT "\nThe program is linked statically with libraries built from these Debian\n"
         "source packages: ${HELLO_WORLD_BUILT_USING}.\n"
         "Their copyright and licences, and where to get their source, are in\n"
         "/usr/share/doc/${package}/NOTICES.gz.\n")
@@ -32,19 +30,6 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/
 if(HELLO_WORLD_STATIC)
     install(FILES lintian-overrides RENAME ${package}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT debian EXCLUDE_FROM_ALL)
-endif()
-
-# The Linux tarball's own files, beside what `cmake --install` puts in bin/
-# and share/: the licence, the notices and a short text.
-if(NOT HELLO_WORLD_DEBIAN_ARCH)
-    execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE HELLO_WORLD_DEBIAN_ARCH
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-endif()
-configure_file(README-linux.in README @ONLY)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/README
-    DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
-if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICES DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -71,7 +56,10 @@ else()
     string(APPEND build_text " It is linked dynamically.")
 endif()
 string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\n" ${build_text})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(package_file_deb ${package}_${PROJECT_VERSION}_${HELLO_WORLD_DEBIAN_ARCH}.deb)
+list(APPEND package_kinds deb)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
+set(CPACK_DEBIAN_FILE_NAME ${package_file_deb})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -10,6 +10,9 @@
 #                            it that the link used, and its SPDX licence
 #   HELLO_WORLD_LICENSE_EXPRESSION  the SPDX expression of the program and
 #                            everything linked into it (licenses.cmake)
+#   HELLO_WORLD_NOTICES      ON when NOTICES is there, for every archive and
+#                            its test to read; OFF when there is nothing to
+#                            tell or dpkg-query is missing
 # A dynamic build links none of them in: its list is empty, and its libraries
 # stay the system's own.
 
@@ -21,6 +24,8 @@ set(linked_json ${CMAKE_CURRENT_BINARY_DIR}/linked.json)
 file(REMOVE ${notices} ${linked_json})
 set(HELLO_WORLD_BUILT_USING "" PARENT_SCOPE)
 set(HELLO_WORLD_LICENSE_EXPRESSION ${HELLO_WORLD_SPDX_PROGRAM} PARENT_SCOPE)
+set(HELLO_WORLD_NOTICES OFF)
+set(HELLO_WORLD_NOTICES OFF PARENT_SCOPE)
 if(NOT HELLO_WORLD_STATIC)
     file(WRITE ${linked_json} "[]\n")
     return()
@@ -133,5 +138,6 @@ list(REMOVE_DUPLICATES expressions)
 list(TRANSFORM expressions REPLACE "^(.* (AND|OR) .*)$" "(\\1)")
 list(JOIN expressions " AND " HELLO_WORLD_LICENSE_EXPRESSION)
 set(HELLO_WORLD_LICENSE_EXPRESSION "${HELLO_WORLD_LICENSE_EXPRESSION}" PARENT_SCOPE)
-# The package test expects the notices where there are any.
 set(HELLO_WORLD_BUILT_USING "${HELLO_WORLD_BUILT_USING}" PARENT_SCOPE)
+set(HELLO_WORLD_NOTICES ON)
+set(HELLO_WORLD_NOTICES ON PARENT_SCOPE)

@@ -1,7 +1,8 @@
 # Installs the build into an empty prefix and checks the files it puts there
 # and that the installed program runs.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -DWINDOWS=ON|OFF [-DEMULATOR=command] -P install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DWINDOWS=ON|OFF -DNOTICES=ON|OFF [-DEMULATOR=command]
+#     -P install.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 
@@ -13,7 +14,11 @@ file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 if(WINDOWS)
     set(program hello_world.exe)
-    set(expected LICENSE.txt NOTICES.txt README.txt hello_world.exe)
+    set(expected LICENSE.txt README.txt hello_world.exe)
+    if(NOTICES)
+        list(APPEND expected NOTICES.txt)
+    endif()
+    list(SORT expected)
 else()
     set(program bin/hello_world)
     set(expected bin/hello_world share/man/man1/hello_world.1.gz)

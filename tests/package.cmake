@@ -1,27 +1,30 @@
-# Builds the Debian package, checks its name and the files it holds, and runs
-# the program unpacked from it.
+# Makes the Debian package with packaging/pack, checks its fields and the
+# files it holds, and runs the program unpacked from it.
 #
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DDPKG_DEB=... -DREADELF=... -DSTATIC=ON|OFF
-#     -DNOTICES=ON|OFF -P package.cmake
+# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.deb -DWORK_DIR=... -DDPKG_DEB=...
+#     -DREADELF=... -DARCH=debian-arch -DMAINTAINER=... -DSTATIC=ON|OFF -DNOTICES=ON|OFF
+#     [-DEMULATOR=command] -P package.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-execute_process(COMMAND "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
-    WORKING_DIRECTORY "${BUILD_DIR}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB debs "${WORK_DIR}/*.deb")
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one .deb, got: ${debs}")
-endif()
+pack(deb)
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(deb "${OUTPUT_DIR}/${NAME}")
 
-execute_process(COMMAND "${DPKG_DEB}" --field ${debs} Package
-    OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-if(NOT name STREQUAL "hello-world")
-    message(FATAL_ERROR "package name: '${name}'")
-endif()
+# The fields that name the package, its architecture and who made it.
+set(fields Package Architecture Maintainer)
+set(values hello-world "${ARCH}" "${MAINTAINER}")
+foreach(field value IN ZIP_LISTS fields values)
+    execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" ${field}
+        OUTPUT_VARIABLE got OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT got STREQUAL value)
+        message(FATAL_ERROR "${field}: '${got}', expected '${value}'")
+    endif()
+endforeach()
 
-execute_process(COMMAND "${DPKG_DEB}" -x ${debs} "${WORK_DIR}/root" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${DPKG_DEB}" -x "${deb}" "${WORK_DIR}/root" COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE files RELATIVE "${WORK_DIR}/root" "${WORK_DIR}/root/*")
 set(expected
     usr/bin/hello_world

@@ -1,32 +1,36 @@
-# Builds the Windows zip, checks its name and that it holds, at its top level,
-# just the program, its licence, its notices and its text, and runs the program
-# from it.
+# Makes the Windows zip with packaging/pack, checks that it holds, at its top
+# level, just the program, its licence, its text and (where there are any) its
+# notices, and runs the program from it. Skipped without Info-ZIP's zip.
 #
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DNAME=file.zip [-DEMULATOR=command]
-#     -P zip.cmake
+# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.zip -DWORK_DIR=... -DZIP=...
+#     -DNOTICES=ON|OFF [-DEMULATOR=command] -P zip.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
-file(REMOVE_RECURSE "${WORK_DIR}")
-execute_process(COMMAND "${CPACK}" -G ZIP --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
-    WORKING_DIRECTORY "${BUILD_DIR}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB zips RELATIVE "${WORK_DIR}" "${WORK_DIR}/*.zip")
-if(NOT zips STREQUAL NAME)
-    message(FATAL_ERROR "expected ${NAME}, got: ${zips}")
+if(NOT ZIP)
+    message("SKIPPED: zip (Info-ZIP) is not installed")
+    return()
 endif()
+file(REMOVE_RECURSE "${WORK_DIR}")
+pack(zip)
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${NAME}" WORKING_DIRECTORY "${WORK_DIR}"
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${OUTPUT_DIR}/${NAME}"
     OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" entries "${listing}")
 list(SORT entries)
-set(expected LICENSE.txt NOTICES.txt README.txt hello_world.exe)
+set(expected LICENSE.txt README.txt hello_world.exe)
+if(NOTICES)
+    list(APPEND expected NOTICES.txt)
+endif()
+list(SORT expected)
 if(NOT entries STREQUAL expected)
     message(FATAL_ERROR "zip entries: ${entries}; expected: ${expected}")
 endif()
 
 file(MAKE_DIRECTORY "${WORK_DIR}/unpacked")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "../${NAME}"
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${OUTPUT_DIR}/${NAME}"
     WORKING_DIRECTORY "${WORK_DIR}/unpacked" COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${WORK_DIR}/unpacked/README.txt" text HEX LIMIT 200)
 if(NOT text MATCHES "0d0a")

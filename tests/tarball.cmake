@@ -1,0 +1,37 @@
+# Makes the tarball for any Linux with packaging/pack, checks that it holds,
+# in one folder named as the file, just the stripped program, its manual page,
+# its licence, its text and (where there are any) its notices, and runs the
+# program from it.
+#
+# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.tar.gz -DWORK_DIR=... -DREADELF=...
+#     -DNOTICES=ON|OFF [-DEMULATOR=command] -P tarball.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+pack(tarball)
+
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xzf "${OUTPUT_DIR}/${NAME}"
+    WORKING_DIRECTORY "${WORK_DIR}" COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE files RELATIVE "${WORK_DIR}" "${WORK_DIR}/*")
+string(REGEX REPLACE "\\.tar\\.gz$" "" top "${NAME}")
+set(expected LICENSE README bin/hello_world share/man/man1/hello_world.1.gz)
+if(NOTICES)
+    list(APPEND expected NOTICES)
+endif()
+list(TRANSFORM expected PREPEND "${top}/")
+list(SORT files)
+list(SORT expected)
+if(NOT files STREQUAL expected)
+    message(FATAL_ERROR "tarball files: ${files}; expected: ${expected}")
+endif()
+
+execute_process(COMMAND "${READELF}" -S --wide "${WORK_DIR}/${top}/bin/hello_world"
+    OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
+if(sections MATCHES "\\.symtab")
+    message(FATAL_ERROR "the hello_world in the tarball is not stripped")
+endif()
+expect_greeting("${WORK_DIR}/${top}/bin/hello_world" "hello_world from the tarball")
+file(REMOVE_RECURSE "${WORK_DIR}")
