@@ -20,9 +20,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# CPack would otherwise ask dpkg for this machine's architecture.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
-
 if(HELLO_WORLD_TARGET_QEMU)
     find_program(HELLO_WORLD_QEMU_EXECUTABLE ${HELLO_WORLD_TARGET_QEMU} REQUIRED)
     # -L: where a dynamically linked program finds its loader and libraries.

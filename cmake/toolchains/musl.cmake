@@ -23,7 +23,6 @@ set(CMAKE_C_COMPILER ${HELLO_WORLD_CLANG})
 set(CMAKE_CXX_COMPILER ${HELLO_WORLD_CLANGXX})
 set(CMAKE_C_COMPILER_TARGET ${HELLO_WORLD_TARGET_CLANG_TARGET})
 set(CMAKE_CXX_COMPILER_TARGET ${HELLO_WORLD_TARGET_CLANG_TARGET})
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
 
 # libc++ is built without threads: the program starts none, and the library's
 # guards and locks cost a third of its start-up. ON builds the other variant.
