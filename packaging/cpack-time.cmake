@@ -3,3 +3,5 @@
 # SOURCE_DATE_EPOCH, so that `cpack` in the build folder and packaging/pack
 # make the same bytes.
 set(ENV{SOURCE_DATE_EPOCH} "${CPACK_HELLO_WORLD_SOURCE_DATE_EPOCH}")
+# And what differs between the generators.
+include(${CMAKE_CURRENT_LIST_DIR}/cpack-generator.cmake)

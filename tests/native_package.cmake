@@ -1,0 +1,53 @@
+# What the RPM and pacman package tests share.
+
+include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+
+# The files every package of hello_world installs, under /usr.
+set(package_files
+    /usr/bin/hello_world
+    /usr/share/licenses/hello-world/LICENSE
+    /usr/share/man/man1/hello_world.1.gz)
+if(NOTICES)
+    list(APPEND package_files /usr/share/licenses/hello-world/NOTICES)
+endif()
+list(SORT package_files)
+
+# run(VARIABLE command...): runs the command, fails unless it exits 0, and
+# puts what it wrote on standard output in VARIABLE.
+function(run variable)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        string(JOIN " " command ${ARGN})
+        message(FATAL_ERROR "${command}: status ${status}\n${out}${err}")
+    endif()
+    set(${variable} "${out}" PARENT_SCOPE)
+endfunction()
+
+# expect_equal(WHAT ACTUAL EXPECTED)
+function(expect_equal what actual expected)
+    if(NOT actual STREQUAL expected)
+        message(FATAL_ERROR "${what}: '${actual}'; expected: '${expected}'")
+    endif()
+endfunction()
+
+# expect_root_files(ROOT SKIP WHAT expected...): the files and links under ROOT,
+# but for those in ROOT/SKIP (the package manager's database), are the expected.
+function(expect_root_files root skip what)
+    file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+    list(FILTER found EXCLUDE REGEX "^${skip}/")
+    list(TRANSFORM found PREPEND /)
+    list(SORT found)
+    set(expected ${ARGN})
+    expect_equal("${what}" "${found}" "${expected}")
+endfunction()
+
+# The program of the Debian package of the same build, DEB: every package
+# ships the same bytes.
+function(expect_program_of_deb program)
+    set(deb_root "${WORK_DIR}/deb")
+    execute_process(COMMAND "${DPKG_DEB}" -x "${DEB}" "${deb_root}" COMMAND_ERROR_IS_FATAL ANY)
+    file(SHA256 "${deb_root}/usr/bin/hello_world" deb_sum)
+    file(SHA256 "${program}" sum)
+    expect_equal("the program's SHA-256 against that of ${DEB}" "${sum}" "${deb_sum}")
+endfunction()
