@@ -39,3 +39,15 @@ function(hello_world_spdx source variable)
     message(FATAL_ERROR "No SPDX licence is known for the Debian source package ${source}, "
         "which the program links in: add it to ${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
 endfunction()
+
+# `cmake -P packaging/licenses.cmake` prints the program's expression and each
+# source package's, one a line, for checking them with an SPDX parser.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    set(lines ${HELLO_WORLD_SPDX_PROGRAM})
+    foreach(entry IN LISTS HELLO_WORLD_SPDX_SOURCES)
+        string(REGEX REPLACE "^[^=]*=" "" expression "${entry}")
+        list(APPEND lines "${expression}")
+    endforeach()
+    list(JOIN lines "\n" text)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${text}")
+endif()
