@@ -1,8 +1,10 @@
 # Renders the manual page as man(1) shows it and fails on any warning: man
 # exits 0 even when it warns, so its standard error is what tells.
 #
-# cmake -DMAN=... -DPAGE=... -P man.cmake
+# cmake -DPAGE=... -P man.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
+need_tool(MAN man man-db)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env MANWIDTH=80 "${MAN}" --warnings -l "${PAGE}"
     OUTPUT_VARIABLE page ERROR_VARIABLE warnings RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")

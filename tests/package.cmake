@@ -1,12 +1,20 @@
 # Makes the Debian package with packaging/pack, checks its fields and the
 # files it holds, and runs the program unpacked from it.
 #
-# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.deb -DWORK_DIR=... -DDPKG_DEB=...
+# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.deb -DWORK_DIR=...
 #     -DREADELF=... -DARCH=debian-arch -DMAINTAINER=... -DSTATIC=ON|OFF -DNOTICES=ON|OFF
 #     [-DEMULATOR=command] -P package.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
+need_tool(DPKG_DEB dpkg-deb dpkg)
+if(NOT STATIC)
+    # A dynamic program's Depends come from dpkg-shlibdeps, on the files that
+    # file(1) says are dynamically linked; without them CPack leaves them out.
+    need_tool(FILE file file)
+    need_tool(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
+endif()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 pack(deb)
@@ -23,6 +31,13 @@ foreach(field value IN ZIP_LISTS fields values)
         message(FATAL_ERROR "${field}: '${got}', expected '${value}'")
     endif()
 endforeach()
+execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Depends
+    OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(STATIC AND NOT depends STREQUAL "")
+    message(FATAL_ERROR "the static program's package depends on: ${depends}")
+elseif(NOT STATIC AND NOT depends MATCHES "(^|, )libc6 ")
+    message(FATAL_ERROR "the dynamic program's package does not depend on libc6: '${depends}'")
+endif()
 
 execute_process(COMMAND "${DPKG_DEB}" -x "${deb}" "${WORK_DIR}/root" COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE files RELATIVE "${WORK_DIR}/root" "${WORK_DIR}/root/*")

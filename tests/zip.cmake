@@ -2,16 +2,14 @@
 # level, just the program, its licence, its text and (where there are any) its
 # notices, and runs the program from it. Skipped without Info-ZIP's zip.
 #
-# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.zip -DWORK_DIR=... -DZIP=...
+# cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.zip -DWORK_DIR=...
 #     -DNOTICES=ON|OFF [-DEMULATOR=command] -P zip.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
+need_tool(ZIP zip zip)
 
-if(NOT ZIP)
-    message("SKIPPED: zip (Info-ZIP) is not installed")
-    return()
-endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 pack(zip)
 
