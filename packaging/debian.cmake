@@ -62,7 +62,11 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${HELLO_WORLD_DEBIAN_ARCH})
 set(CPACK_DEBIAN_FILE_NAME ${package_file_deb})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A dynamic program's library dependencies, found by dpkg-shlibdeps (and
+# file(1)); a static program has none, and needs neither tool.
+if(NOT HELLO_WORLD_STATIC)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 # CPack has no Built-Using field: a script of its own adds it to the package.
 if(HELLO_WORLD_BUILT_USING)
     set(CPACK_HELLO_WORLD_BUILT_USING ${HELLO_WORLD_BUILT_USING})
