@@ -25,6 +25,14 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     message(FATAL_ERROR "sbom.cmake: SOURCE_DATE_EPOCH is not set")
 endif()
 set(output_name hello_world-${VERSION}.cdx.json)
+file(REAL_PATH "${DIST}" DIST)
+# Every file named is there, and (below) every file there is named.
+foreach(entry IN LISTS CONTENTS)
+    string(REGEX REPLACE "\\|.*" "" file "${entry}")
+    if(NOT EXISTS "${DIST}/${file}")
+        message(FATAL_ERROR "sbom.cmake: ${DIST}/${file} is named in CONTENTS but not there")
+    endif()
+endforeach()
 
 # JSON text of a string.
 function(quote text variable)
