@@ -10,8 +10,11 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 if(NOT DPKG_QUERY)
-    message(STATUS "dpkg-query not found: skipped")
+    # Without it the configure made no linked.json either.
+    message("${HELLO_WORLD_SKIPPED}dpkg-query was not found when the build was configured; "
+        "on Debian: apt-get install dpkg")
     return()
 endif()
 
