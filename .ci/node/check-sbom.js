@@ -6,18 +6,21 @@
 // bom-ref is unique, and every dependency's ref and dependsOn names a
 // component. Exits 1 when any document fails, naming each fault.
 const fs = require('fs')
-const { Spec, Validation } = require('@cyclonedx/cyclonedx-library')
+const { Validation } = require('@cyclonedx/cyclonedx-library')
 const parseSpdx = require('spdx-expression-parse')
 
 async function check (file) {
   const text = fs.readFileSync(file, 'utf8')
   const bom = JSON.parse(text)
   const faults = []
-  const version = Object.values(Spec.Version).find(v => v === bom.specVersion)
-  if (version === undefined) {
-    return [`unknown specVersion ${JSON.stringify(bom.specVersion)}`]
+  const version = bom.specVersion
+  let schemaErrors
+  try {
+    schemaErrors = await new Validation.JsonStrictValidator(version).validate(text)
+  } catch (error) {
+    // The library knows no schema of that version.
+    return [`cannot validate specVersion ${JSON.stringify(version)}: ${error.message}`]
   }
-  const schemaErrors = await new Validation.JsonStrictValidator(version).validate(text)
   if (schemaErrors !== null) {
     faults.push(`not valid CycloneDX ${version}: ${JSON.stringify(schemaErrors, null, 2)}`)
   }
