@@ -52,18 +52,6 @@ if(STATIC)
         list(APPEND expected usr/share/doc/hello-world/NOTICES.gz)
     endif()
 endif()
-list(SORT files)
-list(SORT expected)
-if(NOT files STREQUAL expected)
-    message(FATAL_ERROR "package files: ${files}; expected: ${expected}")
-endif()
-
-# A stripped binary has no symbol table; CPack goes on when strip fails.
-execute_process(COMMAND "${READELF}" -S --wide "${WORK_DIR}/root/usr/bin/hello_world"
-    OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
-if(sections MATCHES "\\.symtab")
-    message(FATAL_ERROR "the packaged hello_world is not stripped")
-endif()
-
-expect_greeting("${WORK_DIR}/root/usr/bin/hello_world" "packaged hello_world")
+expect_files(package files expected)
+expect_shipped_program("${WORK_DIR}/root/usr/bin/hello_world" "the packaged hello_world")
 file(REMOVE_RECURSE "${WORK_DIR}")
