@@ -1,6 +1,6 @@
 # The RPM (rpm.cmake) and the pacman package (pacman.cmake), each made where
 # its systems have a port for the architecture (the rpm_arch and pacman_arch
-# columns of cmake/targets.cmake), and what they share: the release number,
+# columns of cmake/targets.tsv), and what they share: the release number,
 # the summary, and the licence files in the folder both keep them in.
 
 set(HELLO_WORLD_PACKAGE_RELEASE 1)  # the RPM's Release and pacman's pkgrel
