@@ -12,10 +12,11 @@
 # merging them (--no-rosegment) saves one fault, not worth executable data.
 # The program alone: the test driver, GoogleTest and CMake's compile checks
 # keep the toolchain's link.
-find_program(HELLO_WORLD_LLD ld.lld-14)
+# lld of the toolchain's LLVM (HELLO_WORLD_LLVM, which musl.cmake reads).
+find_program(HELLO_WORLD_LLD ld.lld-${HELLO_WORLD_LLVM})
 if(NOT HELLO_WORLD_LLD)
-    message(FATAL_ERROR "ld.lld-14 was not found; the musl build links its program with it: "
-        "on Debian, apt-get install lld-14")
+    message(FATAL_ERROR "ld.lld-${HELLO_WORLD_LLVM} was not found; the musl build links its program "
+        "with it: on Debian, apt-get install lld-${HELLO_WORLD_LLVM}")
 endif()
 set(layout ${CMAKE_CURRENT_LIST_DIR}/layout.ld)
 target_link_options(hello_world PRIVATE --ld-path=${HELLO_WORLD_LLD} LINKER:-z,norelro
@@ -23,7 +24,7 @@ target_link_options(hello_world PRIVATE --ld-path=${HELLO_WORLD_LLD} LINKER:-z,n
     # Which archive member each symbol took in, for the test of the notices.
     LINKER:--why-extract=${PROJECT_BINARY_DIR}/hello_world.why-extract)
 set(HELLO_WORLD_WHY_EXTRACT ${PROJECT_BINARY_DIR}/hello_world.why-extract)
-set(HELLO_WORLD_ORDER_FILE ${CMAKE_CURRENT_LIST_DIR}/order/${HELLO_WORLD_DEBIAN_ARCH}.txt)
+set(HELLO_WORLD_ORDER_FILE ${CMAKE_CURRENT_LIST_DIR}/order/${HELLO_WORLD_ARCH}.txt)
 if(EXISTS ${HELLO_WORLD_ORDER_FILE})
     target_link_options(hello_world PRIVATE LINKER:--symbol-ordering-file=${HELLO_WORLD_ORDER_FILE})
     set_property(TARGET hello_world APPEND PROPERTY LINK_DEPENDS ${HELLO_WORLD_ORDER_FILE})
