@@ -32,6 +32,10 @@ if(WHY_EXTRACT)
             list(APPEND used "${CMAKE_MATCH_1}")
         endif()
     endforeach()
+    if(NOT used)
+        # A static C++ program takes members of libc.a at least.
+        message(FATAL_ERROR "${WHY_EXTRACT} names no archive member the link took in")
+    endif()
     # "ADDRESS LMA SIZE ALIGN FILE:(SECTION)" for each section kept.
     foreach(line IN LISTS lines)
         if(line MATCHES "^ +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +[0-9]+ +(/[^:(]+\\.o(bj)?):\\(")
