@@ -3,7 +3,8 @@
 //
 // Usage: hello_world_test [gtest options] [launcher words...] path/to/hello_world
 // The words after the gtest options start the program; a launcher such as
-// valgrind may come before its path.
+// valgrind, an emulator or WASI's runtime (cmake/wasi/run) may come before
+// its path.
 
 #include "process.hpp"
 
@@ -170,6 +171,8 @@ struct failure_case {
     // Windows has no SIGPIPE: a pipe whose reader has gone fails the write, and
     // the program reports it as POSIX does, "Broken pipe".
     expected_end windows;
+    // Nor has WASI: its runtime ignores SIGPIPE and the write fails with EPIPE.
+    expected_end wasi;
 };
 
 void PrintTo(const failure_case& c, std::ostream* os)
@@ -185,7 +188,7 @@ TEST_P(write_failure_test, is_reported_and_never_passes_as_success)
     if ((c.out == sink::full_device || c.err == sink::full_device) && !has_full_device()) {
         GTEST_SKIP() << "this system has no full device (/dev/full, Z:\\dev\\full under wine)";
     }
-    const expected_end& expected = on_windows ? c.windows : c.posix;
+    const expected_end& expected = on_windows ? c.windows : on_wasi ? c.wasi : c.posix;
     launch how;
     how.out = c.out;
     how.err = c.err;
@@ -213,29 +216,33 @@ constexpr expected_end status_1(const char* reason = nullptr)
 }
 constexpr expected_end killed_by_sigpipe{-1, sigpipe, nullptr};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     failure, write_failure_test,
-    testing::Values(failure_case{"full_device", sink::full_device, sink::capture, false,
-                                 status_1("No space left on device"),
-                                 status_1("No space left on device")},
-                    failure_case{"stdout_closed", sink::closed, sink::capture, false,
-                                 status_1("Bad file descriptor"), status_1("Bad file descriptor")},
-                    failure_case{"stdout_read_only", sink::read_only, sink::capture, false,
-                                 status_1("Bad file descriptor"), status_1("Bad file descriptor")},
-                    failure_case{"reader_gone_sigpipe_ignored", sink::reader_gone, sink::capture,
-                                 true, status_1("Broken pipe"), status_1("Broken pipe")},
-                    failure_case{"reader_gone_sigpipe_default", sink::reader_gone, sink::capture,
-                                 false, killed_by_sigpipe, status_1("Broken pipe")},
-                    failure_case{"named_pipe_disconnected", sink::disconnected, sink::capture, true,
-                                 status_1("Broken pipe"), status_1("Broken pipe")},
-                    failure_case{"stderr_full_too", sink::full_device, sink::full_device, false,
-                                 status_1(), status_1()},
-                    failure_case{"stderr_closed_too", sink::closed, sink::closed, false, status_1(),
-                                 status_1()},
-                    failure_case{"stderr_reader_gone_sigpipe_ignored", sink::full_device,
-                                 sink::reader_gone, true, status_1(), status_1()},
-                    failure_case{"stderr_reader_gone_sigpipe_default", sink::full_device,
-                                 sink::reader_gone, false, killed_by_sigpipe, status_1()}),
+    testing::Values(
+        //           name                                  out                 err                ignore
+        //           POSIX                                 Windows                                WASI
+        failure_case{"full_device",                        sink::full_device,  sink::capture,     false,
+                     status_1("No space left on device"),  status_1("No space left on device"),  status_1("No space left on device")},
+        failure_case{"stdout_closed",                      sink::closed,       sink::capture,     false,
+                     status_1("Bad file descriptor"),      status_1("Bad file descriptor"),      status_1("Bad file descriptor")},
+        failure_case{"stdout_read_only",                   sink::read_only,    sink::capture,     false,
+                     status_1("Bad file descriptor"),      status_1("Bad file descriptor"),      status_1("Bad file descriptor")},
+        failure_case{"reader_gone_sigpipe_ignored",        sink::reader_gone,  sink::capture,     true,
+                     status_1("Broken pipe"),              status_1("Broken pipe"),              status_1("Broken pipe")},
+        failure_case{"reader_gone_sigpipe_default",        sink::reader_gone,  sink::capture,     false,
+                     killed_by_sigpipe,                    status_1("Broken pipe"),              status_1("Broken pipe")},
+        failure_case{"named_pipe_disconnected",            sink::disconnected, sink::capture,     true,
+                     status_1("Broken pipe"),              status_1("Broken pipe"),              status_1("Broken pipe")},
+        failure_case{"stderr_full_too",                    sink::full_device,  sink::full_device, false,
+                     status_1(),                           status_1(),                           status_1()},
+        failure_case{"stderr_closed_too",                  sink::closed,       sink::closed,      false,
+                     status_1(),                           status_1(),                           status_1()},
+        failure_case{"stderr_reader_gone_sigpipe_ignored", sink::full_device,  sink::reader_gone, true,
+                     status_1(),                           status_1(),                           status_1()},
+        failure_case{"stderr_reader_gone_sigpipe_default", sink::full_device,  sink::reader_gone, false,
+                     killed_by_sigpipe,                    status_1(),                           status_1()}),
+    // clang-format on
     [](const testing::TestParamInfo<failure_case>& param) {
         return std::string(param.param.name);
     });
@@ -266,6 +273,10 @@ TEST(low_memory_test, failed_write_is_reported_just_above_the_least_limit_that_g
 {
     if (on_windows) {
         GTEST_SKIP() << "Windows has no data-segment limit (RLIMIT_DATA)";
+    }
+    if (on_wasi) {
+        GTEST_SKIP() << "a WASI program's memory is its runtime's, which a data limit would "
+                        "bind first: the runtime, not the program, would fail";
     }
     if (const std::string others = company(); !others.empty()) {
         GTEST_SKIP() << others << ", whose memory the data limit would bind too";
@@ -305,7 +316,8 @@ TEST(low_memory_test, failed_write_is_reported_just_above_the_least_limit_that_g
     }
 }
 
-// --- Each message in a single write (counted with strace) ---
+// --- Each message in a single write (counted with strace; under WASI, by the
+// runtime's launcher, which logs the program's fd_write calls) ---
 
 #ifdef HELLO_WORLD_STRACE
 constexpr const char* strace_path = HELLO_WORLD_STRACE;
@@ -313,11 +325,13 @@ constexpr const char* strace_path = HELLO_WORLD_STRACE;
 constexpr const char* strace_path = nullptr;
 #endif
 
-// The write and writev calls of one traced run, by descriptor.
+// The write and writev calls of one traced run, or its fd_write calls, by descriptor.
 struct write_calls {
     int on_stdout = 0;
     int on_stderr = 0;
-    std::string listing;  // the calls as strace wrote them, for failure messages
+    std::size_t bytes_on_stdout = 0;  // written, as the fd_write log says
+    std::size_t bytes_on_stderr = 0;
+    std::string listing;  // the calls as strace or the launcher wrote them, for failure messages
 };
 
 write_calls count_write_calls(const std::string& trace_path)
@@ -336,6 +350,31 @@ write_calls count_write_calls(const std::string& trace_path)
         words >> fd;
         calls.on_stdout += fd == 1 ? 1 : 0;
         calls.on_stderr += fd == 2 ? 1 : 0;
+    }
+    return calls;
+}
+
+// The launcher's log: "fd_write FD IOVECS BYTES WRITTEN ERRNO" a call.
+write_calls count_fd_write_calls(const std::string& log_path)
+{
+    write_calls calls;
+    std::ifstream log(log_path);
+    for (std::string entry; std::getline(log, entry);) {
+        calls.listing += entry + "\n";
+        std::istringstream words(entry);
+        std::string call;
+        int fd = -1;
+        int iovecs = 0;
+        std::size_t bytes = 0;
+        std::size_t written = 0;
+        words >> call >> fd >> iovecs >> bytes >> written;
+        if (call != "fd_write") {
+            continue;
+        }
+        calls.on_stdout += fd == 1 ? 1 : 0;
+        calls.on_stderr += fd == 2 ? 1 : 0;
+        calls.bytes_on_stdout += fd == 1 ? written : 0;
+        calls.bytes_on_stderr += fd == 2 ? written : 0;
     }
     return calls;
 }
@@ -363,11 +402,12 @@ TEST_P(single_write_test, goes_out_in_one_write_call)
     if (on_windows) {
         GTEST_SKIP() << "strace traces Linux programs only";
     }
-    if (strace_path == nullptr) {
+    if (!on_wasi && strace_path == nullptr) {
         GTEST_SKIP()
             << "strace was not found when the tests were configured (Debian package strace)";
     }
-    if (const std::string others = company(); !others.empty()) {
+    // WASI's launcher is the runtime that counts: it logs the calls itself.
+    if (const std::string others = company(); !on_wasi && !others.empty()) {
         GTEST_SKIP() << others << ", whose own writes strace would count";
     }
     if (c.out == sink::full_device && !has_full_device()) {
@@ -376,10 +416,15 @@ TEST_P(single_write_test, goes_out_in_one_write_call)
     const std::string trace_path = make_temp_file();
     launch how;
     how.out = c.out;
-    how.tracer = {strace_path, "-qq", "-e", "trace=write,writev", "-e", "signal=none",
-                  "-s",        "100", "-o", trace_path,           "--"};
+    if (on_wasi) {
+        how.launcher_options = {"--log-fd-write", trace_path};
+    } else {
+        how.tracer = {strace_path, "-qq", "-e", "trace=write,writev", "-e", "signal=none",
+                      "-s",        "100", "-o", trace_path,           "--"};
+    }
     const outcome end = run_program(how);
-    const write_calls calls = count_write_calls(trace_path);
+    const write_calls calls =
+        on_wasi ? count_fd_write_calls(trace_path) : count_write_calls(trace_path);
     static_cast<void>(std::remove(trace_path.c_str()));
 
     expect_exit(end, c.exit_status);
@@ -389,6 +434,11 @@ TEST_P(single_write_test, goes_out_in_one_write_call)
         EXPECT_EQ(calls.on_stdout, c.stdout_calls) << calls.listing;
     }
     EXPECT_EQ(calls.on_stderr, c.stderr_calls) << calls.listing;
+    if (on_wasi) {
+        // What the calls wrote is what arrived: no other write took part.
+        EXPECT_EQ(calls.bytes_on_stdout, end.out.size()) << calls.listing;
+        EXPECT_EQ(calls.bytes_on_stderr, end.err.size()) << calls.listing;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(single_write, single_write_test,

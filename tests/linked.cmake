@@ -1,7 +1,8 @@
 # Fails unless the Debian source packages named in the build's linked.json
 # (the list NOTICES and the bill of materials are made from) are those that
 # the program's link actually took in: every object file the linker loaded
-# and every archive it took a member from, as its map records them, each
+# and every archive it took a member from, as its map (GNU ld's or wasm-ld's)
+# records them, each
 # mapped to the Debian package that holds it (dpkg-query --search) and that
 # package's source and version. A file of the musl libc++ cache is mapped by
 # the cache's own record of where it came from.
@@ -19,12 +20,16 @@ if(NOT DPKG_QUERY)
 endif()
 
 # What the link used: the archives of the members it took, then the objects it
-# loaded; relative paths are the program's own objects.
+# loaded; relative paths are the program's own objects. GNU ld's map lists
+# them in sections of their own; wasm-ld's names the input of each piece of
+# the output, as ARCHIVE(MEMBER):(SYMBOL) or OBJECT:(SYMBOL).
 file(STRINGS "${MAP}" lines)
 set(section "")
 set(used)
 foreach(line IN LISTS lines)
-    if(line STREQUAL "Archive member included to satisfy reference by file (symbol)")
+    if(line MATCHES "^ +[-0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +(/[^:(]+)(\\([^)]*\\))?:\\(")
+        list(APPEND used "${CMAKE_MATCH_1}")
+    elseif(line STREQUAL "Archive member included to satisfy reference by file (symbol)")
         set(section archives)
     elseif(line MATCHES "^(Discarded input sections|Allocating common symbols|Memory Configuration)")
         set(section "")
