@@ -182,13 +182,22 @@ void PrintTo(const failure_case& c, std::ostream* os)
 
 class write_failure_test : public testing::TestWithParam<failure_case> {};
 
+// The case's column for the program's platform.
+const expected_end& expected_on_this_platform(const failure_case& c)
+{
+    if (on_windows) {
+        return c.windows;
+    }
+    return on_wasi ? c.wasi : c.posix;
+}
+
 TEST_P(write_failure_test, is_reported_and_never_passes_as_success)
 {
     const failure_case& c = GetParam();
     if ((c.out == sink::full_device || c.err == sink::full_device) && !has_full_device()) {
         GTEST_SKIP() << "this system has no full device (/dev/full, Z:\\dev\\full under wine)";
     }
-    const expected_end& expected = on_windows ? c.windows : on_wasi ? c.wasi : c.posix;
+    const expected_end& expected = expected_on_this_platform(c);
     launch how;
     how.out = c.out;
     how.err = c.err;
@@ -396,36 +405,63 @@ void PrintTo(const single_write_case& c, std::ostream* os)
 
 class single_write_test : public testing::TestWithParam<single_write_case> {};
 
-TEST_P(single_write_test, goes_out_in_one_write_call)
+// Why the write calls of the case's run cannot be counted here; empty when they can.
+std::string uncounted_because(const single_write_case& c)
 {
-    const single_write_case& c = GetParam();
     if (on_windows) {
-        GTEST_SKIP() << "strace traces Linux programs only";
+        return "strace traces Linux programs only";
     }
     if (!on_wasi && strace_path == nullptr) {
-        GTEST_SKIP()
-            << "strace was not found when the tests were configured (Debian package strace)";
+        return "strace was not found when the tests were configured (Debian package strace)";
     }
     // WASI's launcher is the runtime that counts: it logs the calls itself.
     if (const std::string others = company(); !on_wasi && !others.empty()) {
-        GTEST_SKIP() << others << ", whose own writes strace would count";
+        return others + ", whose own writes strace would count";
     }
     if (c.out == sink::full_device && !has_full_device()) {
-        GTEST_SKIP() << "this system has no full device (/dev/full)";
+        return "this system has no full device (/dev/full)";
     }
+    return {};
+}
+
+// What the logged fd_write calls wrote is what arrived: no other write took part.
+void expect_logged_bytes_arrived(const write_calls& calls, const outcome& end)
+{
+    EXPECT_EQ(calls.bytes_on_stdout, end.out.size()) << calls.listing;
+    EXPECT_EQ(calls.bytes_on_stderr, end.err.size()) << calls.listing;
+}
+
+struct counted_run {
+    outcome end;
+    write_calls calls;
+};
+
+// Runs the program with its write calls counted: by strace, or under WASI by
+// the launcher, which logs each fd_write call.
+counted_run run_counted(sink out)
+{
     const std::string trace_path = make_temp_file();
     launch how;
-    how.out = c.out;
+    how.out = out;
     if (on_wasi) {
         how.launcher_options = {"--log-fd-write", trace_path};
     } else {
         how.tracer = {strace_path, "-qq", "-e", "trace=write,writev", "-e", "signal=none",
                       "-s",        "100", "-o", trace_path,           "--"};
     }
-    const outcome end = run_program(how);
-    const write_calls calls =
-        on_wasi ? count_fd_write_calls(trace_path) : count_write_calls(trace_path);
+    counted_run run{run_program(how), {}};
+    run.calls = on_wasi ? count_fd_write_calls(trace_path) : count_write_calls(trace_path);
     static_cast<void>(std::remove(trace_path.c_str()));
+    return run;
+}
+
+TEST_P(single_write_test, goes_out_in_one_write_call)
+{
+    const single_write_case& c = GetParam();
+    if (const std::string why = uncounted_because(c); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const auto [end, calls] = run_counted(c.out);
 
     expect_exit(end, c.exit_status);
     EXPECT_EQ(end.out, c.out_text);
@@ -435,9 +471,7 @@ TEST_P(single_write_test, goes_out_in_one_write_call)
     }
     EXPECT_EQ(calls.on_stderr, c.stderr_calls) << calls.listing;
     if (on_wasi) {
-        // What the calls wrote is what arrived: no other write took part.
-        EXPECT_EQ(calls.bytes_on_stdout, end.out.size()) << calls.listing;
-        EXPECT_EQ(calls.bytes_on_stderr, end.err.size()) << calls.listing;
+        expect_logged_bytes_arrived(calls, end);
     }
 }
 
