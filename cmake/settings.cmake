@@ -2,7 +2,6 @@
 # the project shares, tests included, and the native test driver that a WASI
 # build makes beside its program (tests/driver) too.
 add_library(hello_world_settings INTERFACE)
-target_compile_features(hello_world_settings INTERFACE cxx_std_17)
 target_compile_options(hello_world_settings INTERFACE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     $<$<BOOL:${HELLO_WORLD_WERROR}>:-Werror>)
@@ -23,3 +22,12 @@ if(HELLO_WORLD_SANITIZE)
     target_compile_options(hello_world_settings INTERFACE ${sanitize_flags} -fno-omit-frame-pointer)
     target_link_options(hello_world_settings INTERFACE ${sanitize_flags})
 endif()
+
+# hello_world_cxx17(TARGET...): C++17, named in every compile line
+# (-std=gnu++17, extensions as the compilers' default): a compile feature
+# writes no flag where C++17 is the compiler's default, as it is g++ 12's, and
+# a tool reading the compile commands, such as clang-tidy, would then parse
+# with its own default, C++14 (clang 14's too).
+function(hello_world_cxx17)
+    set_target_properties(${ARGN} PROPERTIES CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON)
+endfunction()

@@ -4,13 +4,14 @@
 # packages' License fields and the bill of materials are made from it.
 # A linked source package missing here stops the configure.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/llvm.cmake)
 set(HELLO_WORLD_SPDX_PROGRAM MIT)
 
 # SOURCE=EXPRESSION; the cross and ports builds of glibc and gcc carry their
 # upstream's licence.
 set(HELLO_WORLD_SPDX_SOURCES
     "musl=MIT"
-    "llvm-toolchain-14=Apache-2.0 WITH LLVM-exception"
+    "llvm-toolchain-${HELLO_WORLD_LLVM}=Apache-2.0 WITH LLVM-exception"
     "glibc=LGPL-2.1-or-later"
     "cross-toolchain-base=LGPL-2.1-or-later"
     "cross-toolchain-base-ports=LGPL-2.1-or-later"

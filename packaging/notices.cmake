@@ -39,9 +39,9 @@ endif()
 # The packages that hold what the link takes in.
 if(HELLO_WORLD_C_LIBRARY STREQUAL "musl")
     # musl, and libc++, libc++abi, libunwind and compiler-rt's builtins, all
-    # from the llvm-toolchain-14 source that libclang-rt-14-dev is built from
+    # from the llvm-toolchain-N source that libclang-rt-N-dev is built from
     # (this machine's own packages, of the versions the toolchain used).
-    set(packages musl-dev libclang-rt-14-dev)
+    set(packages musl-dev libclang-rt-${HELLO_WORLD_LLVM}-dev)
 else()
     set(print_flags)
     if(HELLO_WORLD_C_LIBRARY STREQUAL "wasi-libc")

@@ -1,6 +1,6 @@
 # The RPM (rpm.cmake) and the pacman package (pacman.cmake), each made where
 # its systems have a port for the architecture (the rpm_arch and pacman_arch
-# columns of cmake/targets.cmake), and what they share: the release number,
+# columns of cmake/targets.tsv), and what they share: the release number,
 # the summary, and the licence files in the folder both keep them in.
 
 set(HELLO_WORLD_PACKAGE_RELEASE 1)  # the RPM's Release and pacman's pkgrel
@@ -17,15 +17,9 @@ if(HELLO_WORLD_NOTICES)
         COMPONENT licenses EXCLUDE_FROM_ALL)
 endif()
 
-# A cross toolchain has read its row already; a native build reads this machine's.
-set(HELLO_WORLD_RPM_ARCH "")
-set(HELLO_WORLD_PACMAN_ARCH "")
-include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
-if(HELLO_WORLD_DEBIAN_ARCH IN_LIST HELLO_WORLD_TARGETS)
-    hello_world_target(${HELLO_WORLD_DEBIAN_ARCH})
-    set(HELLO_WORLD_RPM_ARCH ${HELLO_WORLD_TARGET_RPM_ARCH})
-    set(HELLO_WORLD_PACMAN_ARCH ${HELLO_WORLD_TARGET_PACMAN_ARCH})
-endif()
+# From the architecture's row, which the top-level CMakeLists.txt has read.
+set(HELLO_WORLD_RPM_ARCH "${HELLO_WORLD_TARGET_RPM_ARCH}")
+set(HELLO_WORLD_PACMAN_ARCH "${HELLO_WORLD_TARGET_PACMAN_ARCH}")
 if(HELLO_WORLD_RPM_ARCH)
     include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
 endif()

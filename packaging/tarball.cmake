@@ -11,4 +11,4 @@ if(HELLO_WORLD_NOTICES)
 endif()
 
 list(APPEND package_kinds tarball)
-set(package_file_tarball ${PROJECT_NAME}-${PROJECT_VERSION}-linux-${HELLO_WORLD_DEBIAN_ARCH}.tar.gz)
+set(package_file_tarball ${PROJECT_NAME}-${PROJECT_VERSION}-linux-${HELLO_WORLD_ARCH}.tar.gz)

@@ -16,7 +16,8 @@ add_executable(hello_world_test ${CMAKE_CURRENT_LIST_DIR}/hello_world_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/process.hpp ${CMAKE_CURRENT_LIST_DIR}/process.cpp ${process_source})
 target_link_libraries(hello_world_test PRIVATE hello_world_settings GTest::gtest)
 # The sanitizers' runtime would disturb the cases that limit the program's
-# memory or count its writes: they skip in a sanitized build.
+# memory or count its writes: they skip in a sanitized build. The driver asks
+# the compiler too; the option covers what g++ names no macro for (UBSan alone).
 target_compile_definitions(hello_world_test PRIVATE
     HELLO_WORLD_SANITIZED=$<BOOL:${HELLO_WORLD_SANITIZE}>)
 if(HELLO_WORLD_PROGRAM_PLATFORM)

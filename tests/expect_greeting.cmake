@@ -8,26 +8,3 @@ function(expect_greeting program what)
         message(FATAL_ERROR "${what}: status ${status}, out '${out}', err '${err}'")
     endif()
 endfunction()
-
-# expect_files(WHAT ACTUAL EXPECTED): fails unless the two lists, named by
-# their variables, hold the same paths in any order.
-function(expect_files what actual_list expected_list)
-    set(actual ${${actual_list}})
-    set(wanted ${${expected_list}})
-    list(SORT actual)
-    list(SORT wanted)
-    if(NOT actual STREQUAL wanted)
-        message(FATAL_ERROR "${what} files: ${actual}; expected: ${wanted}")
-    endif()
-endfunction()
-
-# expect_shipped_program(PROGRAM WHAT): fails unless PROGRAM is stripped (no
-# symbol table, read with READELF; CPack goes on when strip fails) and greets.
-function(expect_shipped_program program what)
-    execute_process(COMMAND "${READELF}" -S --wide "${program}"
-        OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
-    if(sections MATCHES "\\.symtab")
-        message(FATAL_ERROR "${what} is not stripped")
-    endif()
-    expect_greeting("${program}" "${what}")
-endfunction()

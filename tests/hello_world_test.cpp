@@ -258,6 +258,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Memory nearly exhausted ---
 
+// Whether the program runs with a sanitizer's runtime. The program and this
+// driver are compiled with the same flags, so the compiler's answer here is the
+// program's, however the sanitizers were turned on. g++ names none for
+// UndefinedBehaviorSanitizer or LeakSanitizer alone: HELLO_WORLD_SANITIZED,
+// from the build option, covers those.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_HWADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool compiler_sanitizes = true;
+#elif defined(__has_feature)
+constexpr bool compiler_sanitizes =
+    __has_feature(address_sanitizer) || __has_feature(hwaddress_sanitizer) ||
+    __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer) ||
+    __has_feature(leak_sanitizer) || __has_feature(undefined_behavior_sanitizer);
+#else
+constexpr bool compiler_sanitizes = false;
+#endif
+constexpr bool sanitized = compiler_sanitizes || HELLO_WORLD_SANITIZED;
+
 // What runs in the program's process besides the program, for the cases that
 // it would disturb: a launcher (an emulator, valgrind) or the sanitizers'
 // runtime. Empty when the program runs alone.
@@ -270,7 +287,7 @@ std::string company()
         }
         return text;
     }
-    if (HELLO_WORLD_SANITIZED) {
+    if (sanitized) {
         return "the program runs with the sanitizers' runtime";
     }
     return {};

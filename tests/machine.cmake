@@ -1,5 +1,5 @@
 # Fails unless the program is built for its architecture: readelf names the
-# ELF machine of its row in cmake/targets.cmake.
+# ELF machine of its row in cmake/targets.tsv.
 #
 # cmake -DPROGRAM=... -DREADELF=... -DMACHINE="ELF machine" -P machine.cmake
 

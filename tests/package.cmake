@@ -5,7 +5,7 @@
 #     -DREADELF=... -DARCH=debian-arch -DMAINTAINER=... -DSTATIC=ON|OFF -DNOTICES=ON|OFF
 #     [-DEMULATOR=command] -P package.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 need_tool(DPKG_DEB dpkg-deb dpkg)

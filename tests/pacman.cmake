@@ -10,7 +10,7 @@
 #     -DRELEASE=... -DARCH=... -DLICENSE=... -DPACKAGER=... -DSUMMARY=... -DNOTICES=ON|OFF
 #     [-DEMULATOR=command] -P pacman.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/native_package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package_manager.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 pack(pacman)

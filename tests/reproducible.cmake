@@ -2,7 +2,7 @@
 # build folders of different names, and fails unless the binaries are identical.
 #
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DBUILD_TYPE=... -DLIBCXX=ON|OFF -DSTATIC=ON|OFF
-#     -DPROGRAM=hello_world[.exe] [-DTOOLCHAIN=toolchain-file]
+#     -DPROGRAM=hello_world[.exe] [-DTOOLCHAIN=toolchain-file -DARCH=debian-arch]
 #     [-DLIBCXX_CACHE=folder -DMUSL_THREADS=ON|OFF] -P reproducible.cmake
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -12,6 +12,10 @@ set(binaries)
 set(toolchain)
 if(TOOLCHAIN)
     set(toolchain --toolchain "${TOOLCHAIN}")
+endif()
+if(ARCH)
+    # The Linux toolchains are told their architecture, as the build was.
+    list(APPEND toolchain -DHELLO_WORLD_ARCH=${ARCH})
 endif()
 if(LIBCXX_CACHE)
     # The musl toolchain's libc++, built once and shared by both clones.

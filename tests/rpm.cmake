@@ -9,7 +9,7 @@
 #     -DARCH=... -DLICENSE=... -DPACKAGER=... -DNOTICES=ON|OFF -DFOREIGN=ON|OFF
 #     [-DEMULATOR=command] -P rpm.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/native_package.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package_manager.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 pack(rpm)

@@ -1,12 +1,13 @@
 # Makes the tarball for any Linux with packaging/pack, checks that it holds,
 # in one folder named as the file, just the stripped program, its manual page,
 # its licence, its text and (where there are any) its notices, and runs the
-# program from it.
+# program from it. Given the Debian package of the same build, DEB, its
+# program must be the same bytes.
 #
 # cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.tar.gz -DWORK_DIR=... -DREADELF=...
-#     -DNOTICES=ON|OFF [-DEMULATOR=command] -P tarball.cmake
+#     -DNOTICES=ON|OFF [-DDEB=file.deb -DDPKG_DEB=...] [-DEMULATOR=command] -P tarball.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -24,4 +25,7 @@ endif()
 list(TRANSFORM expected PREPEND "${top}/")
 expect_files(tarball files expected)
 expect_shipped_program("${WORK_DIR}/${top}/bin/hello_world" "the hello_world in the tarball")
+if(DEB)
+    expect_program_of_deb("${WORK_DIR}/${top}/bin/hello_world")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -6,7 +6,7 @@
 # cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.zip -DWORK_DIR=...
 #     -DNOTICES=ON|OFF -DPROGRAM=hello_world.wasm -DEMULATOR=command -P wasi_zip.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 need_tool(ZIP zip zip)

@@ -2,12 +2,12 @@
 // Checks CycloneDX JSON documents, each named on the command line:
 //   node check-sbom.js FILE...
 // against CycloneDX's strict JSON schema for the document's specVersion, and
-// what the schema leaves open: every licence expression parses as SPDX, every
-// bom-ref is unique, and every dependency's ref and dependsOn names a
+// what the schema leaves open: every licence expression is valid SPDX, as
+// check-spdx.js judges it (spdx.js), every bom-ref is unique, and every dependency's ref and dependsOn names a
 // component. Exits 1 when any document fails, naming each fault.
 const fs = require('fs')
 const { Validation } = require('@cyclonedx/cyclonedx-library')
-const parseSpdx = require('spdx-expression-parse')
+const { licenceFault } = require('./spdx')
 
 async function check (file) {
   const text = fs.readFileSync(file, 'utf8')
@@ -43,10 +43,9 @@ async function check (file) {
         ? licence.expression
         : licence.license && licence.license.id
       if (expression === undefined) continue
-      try {
-        parseSpdx(expression)
-      } catch (error) {
-        faults.push(`${name}: licence ${JSON.stringify(expression)} is not an SPDX expression (${error.message})`)
+      const fault = licenceFault(expression)
+      if (fault !== null) {
+        faults.push(`${name}: licence ${JSON.stringify(expression)} is not a valid SPDX expression (${fault})`)
       }
     }
   }

@@ -1,12 +1,15 @@
-# What every Debian cross toolchain file shares. The file that includes this
-# one sets HELLO_WORLD_DEBIAN_ARCH, the Debian architecture (arm64); its row
-# of cmake/targets.cmake gives the rest: the GNU triplet of Debian's cross
-# compilers, the processor and the qemu-user emulator that runs its programs
-# (none when this machine's kernel runs them itself).
+# Debian's cross g++ on glibc, for the Debian architecture HELLO_WORLD_ARCH:
+#   cmake -S . -B build/arm64 --toolchain cmake/toolchains/debian-cross.cmake -DHELLO_WORLD_ARCH=arm64
+# Its row of cmake/targets.tsv gives the rest: the GNU triplet of Debian's
+# cross compilers, the processor and the qemu-user emulator that runs its
+# programs (none when this machine's kernel runs them itself).
 # Debian's cross compilers: apt-get install g++-TRIPLET; the emulators: qemu-user.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
-hello_world_target(${HELLO_WORLD_DEBIAN_ARCH})
+hello_world_target("${HELLO_WORLD_ARCH}")
+# CMake's compile checks read this file again without the cache: they are
+# told the architecture too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WORLD_ARCH)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${HELLO_WORLD_TARGET_PROCESSOR})

@@ -1,24 +1,26 @@
-# What the musl toolchain files share: clang++ for musl, fully static, against
-# static libc++, libc++abi and libunwind that cmake/musl/build-libcxx builds for
-# musl from Debian's llvm-toolchain-14 source (the first configure builds them,
-# later ones reuse them). The file that includes this one sets
-# HELLO_WORLD_DEBIAN_ARCH, the Debian architecture (amd64, arm64, ...); its row
-# of cmake/targets.cmake gives the rest: clang's target, the processor, the CPU
-# flags, musl's and compiler-rt's names and the emulator.
-# Needs clang-14, musl-dev, linux-libc-dev and libclang-rt-14-dev; for another
-# architecture, binutils-TRIPLET and linux-libc-dev-ARCH-cross.
+# clang++ for musl, fully static, against static libc++, libc++abi and
+# libunwind that cmake/musl/build-libcxx builds for musl from Debian's source
+# of that clang (the first configure builds them, later ones reuse them), for
+# the Debian architecture HELLO_WORLD_ARCH: the build shipped where there is one.
+#   cmake -S . -B build/musl-arm64 --toolchain cmake/toolchains/musl.cmake -DHELLO_WORLD_ARCH=arm64
+# Its row of cmake/targets.tsv gives the rest: clang's target, the processor,
+# the CPU flags, musl's and compiler-rt's names and the emulator; the LLVM
+# version is cmake/packages' (cmake/llvm.cmake).
+# Needs the packages of cmake/packages' musl group; for another architecture,
+# binutils-TRIPLET and linux-libc-dev-ARCH-cross.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../targets.cmake)
-hello_world_target(${HELLO_WORLD_DEBIAN_ARCH})
+include(${CMAKE_CURRENT_LIST_DIR}/../llvm.cmake)
+hello_world_target("${HELLO_WORLD_ARCH}")
 if(NOT HELLO_WORLD_TARGET_MUSL)
-    message(FATAL_ERROR "${HELLO_WORLD_DEBIAN_ARCH} has no musl build in cmake/targets.cmake")
+    message(FATAL_ERROR "${HELLO_WORLD_ARCH} has no musl build in ${HELLO_WORLD_TARGETS_FILE}")
 endif()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${HELLO_WORLD_TARGET_PROCESSOR})
-# LLVM 14's clang, whose source libc++ is built from.
-find_program(HELLO_WORLD_CLANG clang-14 REQUIRED)
-find_program(HELLO_WORLD_CLANGXX clang++-14 REQUIRED)
+# The clang whose source libc++ is built from.
+find_program(HELLO_WORLD_CLANG clang-${HELLO_WORLD_LLVM} REQUIRED)
+find_program(HELLO_WORLD_CLANGXX clang++-${HELLO_WORLD_LLVM} REQUIRED)
 set(CMAKE_C_COMPILER ${HELLO_WORLD_CLANG})
 set(CMAKE_CXX_COMPILER ${HELLO_WORLD_CLANGXX})
 set(CMAKE_C_COMPILER_TARGET ${HELLO_WORLD_TARGET_CLANG_TARGET})
@@ -33,7 +35,8 @@ set(HELLO_WORLD_LIBCXX_CACHE ${CMAKE_CURRENT_LIST_DIR}/../../build/libcxx-musl C
 set(HELLO_WORLD_LIBCXX ON CACHE BOOL "Build hello_world against LLVM's libc++")
 # CMake's compile checks read this file again without the cache: they get
 # these settings from the build, so that they use its very libc++.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WORLD_MUSL_THREADS HELLO_WORLD_LIBCXX_CACHE)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WORLD_ARCH HELLO_WORLD_MUSL_THREADS
+    HELLO_WORLD_LIBCXX_CACHE)
 if(HELLO_WORLD_MUSL_THREADS)
     set(musl_threads ON)
 else()
@@ -41,13 +44,11 @@ else()
 endif()
 execute_process(
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../musl/build-libcxx ${HELLO_WORLD_CLANG} ${HELLO_WORLD_CLANGXX}
-        ${HELLO_WORLD_LIBCXX_CACHE} ${musl_threads} ${HELLO_WORLD_DEBIAN_ARCH}
-        ${HELLO_WORLD_TARGET_TRIPLET} ${HELLO_WORLD_TARGET_CLANG_TARGET} ${HELLO_WORLD_TARGET_PROCESSOR}
-        "${HELLO_WORLD_TARGET_CPU_FLAGS}" ${HELLO_WORLD_TARGET_MUSL_DIR} ${HELLO_WORLD_TARGET_RT_ARCH}
+        ${HELLO_WORLD_LIBCXX_CACHE} ${musl_threads} ${HELLO_WORLD_ARCH}
     OUTPUT_VARIABLE HELLO_WORLD_LIBCXX_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE failed)
 if(failed)
-    message(FATAL_ERROR "libc++ for musl on ${HELLO_WORLD_DEBIAN_ARCH} could not be built (see above)")
+    message(FATAL_ERROR "libc++ for musl on ${HELLO_WORLD_ARCH} could not be built (see above)")
 endif()
 # HELLO_WORLD_MUSL_INCLUDE, _LIB, _RT, _KERNEL_HEADERS and _BINUTILS.
 include(${HELLO_WORLD_LIBCXX_PREFIX}/paths.cmake)

@@ -1,21 +1,23 @@
-# WebAssembly for WASI (preview 1): clang++ 14 with Debian's libc++ and
+# WebAssembly for WASI (preview 1): clang++ with Debian's libc++ and
 # wasi-libc for wasm32, linked by wasm-ld into one static hello_world.wasm,
-# which the tests run under node's node:wasi (cmake/wasi/run).
+# which the tests run under node's node:wasi (cmake/wasi/run). WASI is no
+# Linux architecture, no row of cmake/targets.tsv: its facts are here. The
+# LLVM version is cmake/packages' (cmake/llvm.cmake).
 #   cmake -S . -B build/wasi --toolchain cmake/toolchains/wasi.cmake
-# Needs clang-14, lld-14, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32,
-# libclang-rt-14-dev-wasm32, wasi-libc and nodejs.
+# Needs the packages of cmake/packages' wasi group.
 
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/..)  # Platform/WASI.cmake
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
-find_program(HELLO_WORLD_CLANG clang-14 REQUIRED)
-find_program(HELLO_WORLD_CLANGXX clang++-14 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/../llvm.cmake)
+find_program(HELLO_WORLD_CLANG clang-${HELLO_WORLD_LLVM} REQUIRED)
+find_program(HELLO_WORLD_CLANGXX clang++-${HELLO_WORLD_LLVM} REQUIRED)
 set(CMAKE_C_COMPILER ${HELLO_WORLD_CLANG})
 set(CMAKE_CXX_COMPILER ${HELLO_WORLD_CLANGXX})
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # GNU strip cannot read wasm. (wasm-ld strips the program as it links it.)
-find_program(CMAKE_STRIP llvm-strip-14 REQUIRED)
+find_program(CMAKE_STRIP llvm-strip-${HELLO_WORLD_LLVM} REQUIRED)
 
 # wasi-libc's and libc++'s headers, and only those: clang's default sysroot
 # would add this machine's /usr/include. In the compile rule alone, where

@@ -1,6 +1,7 @@
-# What the RPM and pacman package tests share.
+# What the RPM and pacman tests share: the files each package installs,
+# and checks of a package installed by its own package manager into an empty root.
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
 # The files every package of hello_world installs, under /usr.
@@ -24,13 +25,6 @@ function(run variable)
     set(${variable} "${out}" PARENT_SCOPE)
 endfunction()
 
-# expect_equal(WHAT ACTUAL EXPECTED)
-function(expect_equal what actual expected)
-    if(NOT actual STREQUAL expected)
-        message(FATAL_ERROR "${what}: '${actual}'; expected: '${expected}'")
-    endif()
-endfunction()
-
 # expect_root_files(ROOT SKIP WHAT expected...): the files and links under ROOT,
 # but for those in ROOT/SKIP (the package manager's database), are the expected.
 function(expect_root_files root skip what)
@@ -40,14 +34,4 @@ function(expect_root_files root skip what)
     list(SORT found)
     set(expected ${ARGN})
     expect_equal("${what}" "${found}" "${expected}")
-endfunction()
-
-# The program of the Debian package of the same build, DEB: every package
-# ships the same bytes.
-function(expect_program_of_deb program)
-    set(deb_root "${WORK_DIR}/deb")
-    execute_process(COMMAND "${DPKG_DEB}" -x "${DEB}" "${deb_root}" COMMAND_ERROR_IS_FATAL ANY)
-    file(SHA256 "${deb_root}/usr/bin/hello_world" deb_sum)
-    file(SHA256 "${program}" sum)
-    expect_equal("the program's SHA-256 against that of ${DEB}" "${sum}" "${deb_sum}")
 endfunction()
