@@ -1,13 +1,16 @@
 # Fails unless the Debian source packages named in the build's linked.json
 # (the list NOTICES and the bill of materials are made from) are those that
 # the program's link actually took in: every object file the linker loaded
-# and every archive it took a member from, as its map (GNU ld's or wasm-ld's)
-# records them, each
-# mapped to the Debian package that holds it (dpkg-query --search) and that
-# package's source and version. A file of the musl libc++ cache is mapped by
-# the cache's own record of where it came from.
+# and every archive it took a member from, each mapped to the Debian package
+# that holds it (dpkg-query --search) and that package's source and version.
+# GNU ld's map records both. lld's map lists only the sections it kept, so
+# for an lld link (the musl builds) the archives come from its answer to
+# --why-extract (WHY_EXTRACT) and the objects from its map. wasm-ld has no
+# --why-extract, and its map names the input of each piece it kept, archive
+# member or object: the WASI build's list is its map's. A file of the musl
+# libc++ cache is mapped by the cache's own record of where it came from.
 #
-# cmake -DMAP=... -DLINKED=... -DDPKG_QUERY=... [-DORIGINS=...] -P linked.cmake
+# cmake -DMAP=... [-DWHY_EXTRACT=...] -DLINKED=... -DDPKG_QUERY=... [-DORIGINS=...] -P linked.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -20,28 +23,52 @@ if(NOT DPKG_QUERY)
 endif()
 
 # What the link used: the archives of the members it took, then the objects it
-# loaded; relative paths are the program's own objects. GNU ld's map lists
-# them in sections of their own; wasm-ld's names the input of each piece of
-# the output, as ARCHIVE(MEMBER):(SYMBOL) or OBJECT:(SYMBOL).
+# loaded; relative paths are the program's own objects.
 file(STRINGS "${MAP}" lines)
-set(section "")
 set(used)
-foreach(line IN LISTS lines)
-    if(line MATCHES "^ +[-0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +(/[^:(]+)(\\([^)]*\\))?:\\(")
-        list(APPEND used "${CMAKE_MATCH_1}")
-    elseif(line STREQUAL "Archive member included to satisfy reference by file (symbol)")
-        set(section archives)
-    elseif(line MATCHES "^(Discarded input sections|Allocating common symbols|Memory Configuration)")
-        set(section "")
-    elseif(section STREQUAL "archives" AND line MATCHES "^(/[^(]+)\\(")
-        list(APPEND used "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^LOAD (/.*\\.o(bj)?)$")
-        list(APPEND used "${CMAKE_MATCH_1}")
+if(WHY_EXTRACT)
+    # "REFERENCE<tab>ARCHIVE(MEMBER)<tab>SYMBOL" a line, under a heading.
+    file(STRINGS "${WHY_EXTRACT}" extracted)
+    foreach(line IN LISTS extracted)
+        if(line MATCHES "^[^\t]*\t(/[^\t(]+)\\(")
+            list(APPEND used "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(NOT used)
+        # A static C++ program takes members of libc.a at least.
+        message(FATAL_ERROR "${WHY_EXTRACT} names no archive member the link took in")
     endif()
-endforeach()
+    # "ADDRESS LMA SIZE ALIGN FILE:(SECTION)" for each section kept.
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +[0-9]+ +(/[^:(]+\\.o(bj)?):\\(")
+            list(APPEND used "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+elseif(lines MATCHES "^ +Addr +Off +Size +Out +In +Symbol;")
+    # wasm-ld's: "ADDRESS OFFSET SIZE IN" a piece, IN as ARCHIVE(MEMBER):(SYMBOL)
+    # or OBJECT:(SYMBOL).
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ +[-0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +(/[^:(]+)(\\([^)]*\\))?:\\(")
+            list(APPEND used "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+else()
+    set(section "")
+    foreach(line IN LISTS lines)
+        if(line STREQUAL "Archive member included to satisfy reference by file (symbol)")
+            set(section archives)
+        elseif(line MATCHES "^(Discarded input sections|Allocating common symbols|Memory Configuration)")
+            set(section "")
+        elseif(section STREQUAL "archives" AND line MATCHES "^(/[^(]+)\\(")
+            list(APPEND used "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^LOAD (/.*\\.o(bj)?)$")
+            list(APPEND used "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+endif()
 list(REMOVE_DUPLICATES used)
 if(NOT used)
-    message(FATAL_ERROR "${MAP} names no library the link took in")
+    message(FATAL_ERROR "${MAP} ${WHY_EXTRACT} names no library the link took in")
 endif()
 
 # The cache's record: FILE, SOURCE and VERSION a line, each file by its real path.
