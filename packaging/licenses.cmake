@@ -23,7 +23,10 @@ set(HELLO_WORLD_SPDX_SOURCES
     "gcc-mingw-w64=GPL-3.0-or-later WITH GCC-exception-3.1"
     # The mingw-w64 runtime is ZPL-2.1 (with public-domain parts); its
     # winpthreads library is MIT.
-    "mingw-w64=ZPL-2.1 AND MIT")
+    "mingw-w64=ZPL-2.1 AND MIT"
+    # wasi-libc, by Debian's copyright file: its own code CC0-1.0, the musl it
+    # is made from MIT, cloudlibc's part BSD-2-Clause, the WASI headers Apache-2.0.
+    "wasi-libc=CC0-1.0 AND MIT AND BSD-2-Clause AND Apache-2.0")
 
 # hello_world_spdx(SOURCE VARIABLE): the expression of a source package.
 function(hello_world_spdx source variable)

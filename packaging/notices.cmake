@@ -43,23 +43,35 @@ if(HELLO_WORLD_C_LIBRARY STREQUAL "musl")
     # (this machine's own packages, of the versions the toolchain used).
     set(packages musl-dev libclang-rt-${HELLO_WORLD_LLVM}-dev)
 else()
-    if(HELLO_WORLD_CXX_LIBRARY STREQUAL "libc++")
+    set(print_flags)
+    if(HELLO_WORLD_C_LIBRARY STREQUAL "wasi-libc")
+        # Debian's wasm32 libc++ and wasi-libc, and compiler-rt's builtins
+        # (which clang names for its target). libc++abi is on the link line
+        # too, but a program without exceptions takes nothing from it.
+        set(print_flags --target=${CMAKE_CXX_COMPILER_TARGET})
+        set(libraries libc++.a libc.a crt1-command.o)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${print_flags} -print-libgcc-file-name
+            OUTPUT_VARIABLE builtins OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        list(APPEND libraries ${builtins})
+    elseif(HELLO_WORLD_CXX_LIBRARY STREQUAL "libc++")
         set(libraries libc++.a libc++abi.a)
         set(stdlib_flag -stdlib=libc++)
     else()
         set(libraries libstdc++.a)
         set(stdlib_flag)
     endif()
-    list(APPEND libraries libgcc.a libgcc_eh.a)
     if(HELLO_WORLD_C_LIBRARY STREQUAL "mingw-w64")
-        list(APPEND libraries libmingwex.a libmingw32.a libwinpthread.a)
-    else()
-        list(APPEND libraries libc.a)
+        list(APPEND libraries libgcc.a libgcc_eh.a libmingwex.a libmingw32.a libwinpthread.a)
+    elseif(NOT HELLO_WORLD_C_LIBRARY STREQUAL "wasi-libc")
+        list(APPEND libraries libgcc.a libgcc_eh.a libc.a)
     endif()
     set(packages)
     foreach(library IN LISTS libraries)
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${stdlib_flag} -print-file-name=${library}
-            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        set(path ${library})
+        if(NOT IS_ABSOLUTE "${path}")
+            execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${print_flags} ${stdlib_flag}
+                -print-file-name=${library} OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        endif()
         if(NOT IS_ABSOLUTE "${path}")
             continue()  # not a library of this compiler's
         endif()

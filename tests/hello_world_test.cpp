@@ -3,7 +3,8 @@
 //
 // Usage: hello_world_test [gtest options] [launcher words...] path/to/hello_world
 // The words after the gtest options start the program; a launcher such as
-// valgrind may come before its path.
+// valgrind, an emulator or WASI's runtime (cmake/wasi/run) may come before
+// its path.
 
 #include "process.hpp"
 
@@ -170,6 +171,8 @@ struct failure_case {
     // Windows has no SIGPIPE: a pipe whose reader has gone fails the write, and
     // the program reports it as POSIX does, "Broken pipe".
     expected_end windows;
+    // Nor has WASI: its runtime ignores SIGPIPE and the write fails with EPIPE.
+    expected_end wasi;
 };
 
 void PrintTo(const failure_case& c, std::ostream* os)
@@ -179,13 +182,22 @@ void PrintTo(const failure_case& c, std::ostream* os)
 
 class write_failure_test : public testing::TestWithParam<failure_case> {};
 
+// The case's column for the program's platform.
+const expected_end& expected_on_this_platform(const failure_case& c)
+{
+    if (on_windows) {
+        return c.windows;
+    }
+    return on_wasi ? c.wasi : c.posix;
+}
+
 TEST_P(write_failure_test, is_reported_and_never_passes_as_success)
 {
     const failure_case& c = GetParam();
     if ((c.out == sink::full_device || c.err == sink::full_device) && !has_full_device()) {
         GTEST_SKIP() << "this system has no full device (/dev/full, Z:\\dev\\full under wine)";
     }
-    const expected_end& expected = on_windows ? c.windows : c.posix;
+    const expected_end& expected = expected_on_this_platform(c);
     launch how;
     how.out = c.out;
     how.err = c.err;
@@ -213,29 +225,33 @@ constexpr expected_end status_1(const char* reason = nullptr)
 }
 constexpr expected_end killed_by_sigpipe{-1, sigpipe, nullptr};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     failure, write_failure_test,
-    testing::Values(failure_case{"full_device", sink::full_device, sink::capture, false,
-                                 status_1("No space left on device"),
-                                 status_1("No space left on device")},
-                    failure_case{"stdout_closed", sink::closed, sink::capture, false,
-                                 status_1("Bad file descriptor"), status_1("Bad file descriptor")},
-                    failure_case{"stdout_read_only", sink::read_only, sink::capture, false,
-                                 status_1("Bad file descriptor"), status_1("Bad file descriptor")},
-                    failure_case{"reader_gone_sigpipe_ignored", sink::reader_gone, sink::capture,
-                                 true, status_1("Broken pipe"), status_1("Broken pipe")},
-                    failure_case{"reader_gone_sigpipe_default", sink::reader_gone, sink::capture,
-                                 false, killed_by_sigpipe, status_1("Broken pipe")},
-                    failure_case{"named_pipe_disconnected", sink::disconnected, sink::capture, true,
-                                 status_1("Broken pipe"), status_1("Broken pipe")},
-                    failure_case{"stderr_full_too", sink::full_device, sink::full_device, false,
-                                 status_1(), status_1()},
-                    failure_case{"stderr_closed_too", sink::closed, sink::closed, false, status_1(),
-                                 status_1()},
-                    failure_case{"stderr_reader_gone_sigpipe_ignored", sink::full_device,
-                                 sink::reader_gone, true, status_1(), status_1()},
-                    failure_case{"stderr_reader_gone_sigpipe_default", sink::full_device,
-                                 sink::reader_gone, false, killed_by_sigpipe, status_1()}),
+    testing::Values(
+        //           name                                  out                 err                ignore
+        //           POSIX                                 Windows                                WASI
+        failure_case{"full_device",                        sink::full_device,  sink::capture,     false,
+                     status_1("No space left on device"),  status_1("No space left on device"),  status_1("No space left on device")},
+        failure_case{"stdout_closed",                      sink::closed,       sink::capture,     false,
+                     status_1("Bad file descriptor"),      status_1("Bad file descriptor"),      status_1("Bad file descriptor")},
+        failure_case{"stdout_read_only",                   sink::read_only,    sink::capture,     false,
+                     status_1("Bad file descriptor"),      status_1("Bad file descriptor"),      status_1("Bad file descriptor")},
+        failure_case{"reader_gone_sigpipe_ignored",        sink::reader_gone,  sink::capture,     true,
+                     status_1("Broken pipe"),              status_1("Broken pipe"),              status_1("Broken pipe")},
+        failure_case{"reader_gone_sigpipe_default",        sink::reader_gone,  sink::capture,     false,
+                     killed_by_sigpipe,                    status_1("Broken pipe"),              status_1("Broken pipe")},
+        failure_case{"named_pipe_disconnected",            sink::disconnected, sink::capture,     true,
+                     status_1("Broken pipe"),              status_1("Broken pipe"),              status_1("Broken pipe")},
+        failure_case{"stderr_full_too",                    sink::full_device,  sink::full_device, false,
+                     status_1(),                           status_1(),                           status_1()},
+        failure_case{"stderr_closed_too",                  sink::closed,       sink::closed,      false,
+                     status_1(),                           status_1(),                           status_1()},
+        failure_case{"stderr_reader_gone_sigpipe_ignored", sink::full_device,  sink::reader_gone, true,
+                     status_1(),                           status_1(),                           status_1()},
+        failure_case{"stderr_reader_gone_sigpipe_default", sink::full_device,  sink::reader_gone, false,
+                     killed_by_sigpipe,                    status_1(),                           status_1()}),
+    // clang-format on
     [](const testing::TestParamInfo<failure_case>& param) {
         return std::string(param.param.name);
     });
@@ -284,6 +300,10 @@ TEST(low_memory_test, failed_write_is_reported_just_above_the_least_limit_that_g
     if (on_windows) {
         GTEST_SKIP() << "Windows has no data-segment limit (RLIMIT_DATA)";
     }
+    if (on_wasi) {
+        GTEST_SKIP() << "a WASI program's memory is its runtime's, which a data limit would "
+                        "bind first: the runtime, not the program, would fail";
+    }
     if (const std::string others = company(); !others.empty()) {
         GTEST_SKIP() << others << ", whose memory the data limit would bind too";
     }
@@ -322,7 +342,8 @@ TEST(low_memory_test, failed_write_is_reported_just_above_the_least_limit_that_g
     }
 }
 
-// --- Each message in a single write (counted with strace) ---
+// --- Each message in a single write (counted with strace; under WASI, by the
+// runtime's launcher, which logs the program's fd_write calls) ---
 
 #ifdef HELLO_WORLD_STRACE
 constexpr const char* strace_path = HELLO_WORLD_STRACE;
@@ -330,11 +351,13 @@ constexpr const char* strace_path = HELLO_WORLD_STRACE;
 constexpr const char* strace_path = nullptr;
 #endif
 
-// The write and writev calls of one traced run, by descriptor.
+// The write and writev calls of one traced run, or its fd_write calls, by descriptor.
 struct write_calls {
     int on_stdout = 0;
     int on_stderr = 0;
-    std::string listing;  // the calls as strace wrote them, for failure messages
+    std::size_t bytes_on_stdout = 0;  // written, as the fd_write log says
+    std::size_t bytes_on_stderr = 0;
+    std::string listing;  // the calls as strace or the launcher wrote them, for failure messages
 };
 
 write_calls count_write_calls(const std::string& trace_path)
@@ -357,6 +380,31 @@ write_calls count_write_calls(const std::string& trace_path)
     return calls;
 }
 
+// The launcher's log: "fd_write FD IOVECS BYTES WRITTEN ERRNO" a call.
+write_calls count_fd_write_calls(const std::string& log_path)
+{
+    write_calls calls;
+    std::ifstream log(log_path);
+    for (std::string entry; std::getline(log, entry);) {
+        calls.listing += entry + "\n";
+        std::istringstream words(entry);
+        std::string call;
+        int fd = -1;
+        int iovecs = 0;
+        std::size_t bytes = 0;
+        std::size_t written = 0;
+        words >> call >> fd >> iovecs >> bytes >> written;
+        if (call != "fd_write") {
+            continue;
+        }
+        calls.on_stdout += fd == 1 ? 1 : 0;
+        calls.on_stderr += fd == 2 ? 1 : 0;
+        calls.bytes_on_stdout += fd == 1 ? written : 0;
+        calls.bytes_on_stderr += fd == 2 ? written : 0;
+    }
+    return calls;
+}
+
 struct single_write_case {
     const char* name;
     sink out;
@@ -374,30 +422,63 @@ void PrintTo(const single_write_case& c, std::ostream* os)
 
 class single_write_test : public testing::TestWithParam<single_write_case> {};
 
+// Why the write calls of the case's run cannot be counted here; empty when they can.
+std::string uncounted_because(const single_write_case& c)
+{
+    if (on_windows) {
+        return "strace traces Linux programs only";
+    }
+    if (!on_wasi && strace_path == nullptr) {
+        return "strace was not found when the tests were configured (Debian package strace)";
+    }
+    // WASI's launcher is the runtime that counts: it logs the calls itself.
+    if (const std::string others = company(); !on_wasi && !others.empty()) {
+        return others + ", whose own writes strace would count";
+    }
+    if (c.out == sink::full_device && !has_full_device()) {
+        return "this system has no full device (/dev/full)";
+    }
+    return {};
+}
+
+// What the logged fd_write calls wrote is what arrived: no other write took part.
+void expect_logged_bytes_arrived(const write_calls& calls, const outcome& end)
+{
+    EXPECT_EQ(calls.bytes_on_stdout, end.out.size()) << calls.listing;
+    EXPECT_EQ(calls.bytes_on_stderr, end.err.size()) << calls.listing;
+}
+
+struct counted_run {
+    outcome end;
+    write_calls calls;
+};
+
+// Runs the program with its write calls counted: by strace, or under WASI by
+// the launcher, which logs each fd_write call.
+counted_run run_counted(sink out)
+{
+    const std::string trace_path = make_temp_file();
+    launch how;
+    how.out = out;
+    if (on_wasi) {
+        how.launcher_options = {"--log-fd-write", trace_path};
+    } else {
+        how.tracer = {strace_path, "-qq", "-e", "trace=write,writev", "-e", "signal=none",
+                      "-s",        "100", "-o", trace_path,           "--"};
+    }
+    counted_run run{run_program(how), {}};
+    run.calls = on_wasi ? count_fd_write_calls(trace_path) : count_write_calls(trace_path);
+    static_cast<void>(std::remove(trace_path.c_str()));
+    return run;
+}
+
 TEST_P(single_write_test, goes_out_in_one_write_call)
 {
     const single_write_case& c = GetParam();
-    if (on_windows) {
-        GTEST_SKIP() << "strace traces Linux programs only";
+    if (const std::string why = uncounted_because(c); !why.empty()) {
+        GTEST_SKIP() << why;
     }
-    if (strace_path == nullptr) {
-        GTEST_SKIP()
-            << "strace was not found when the tests were configured (Debian package strace)";
-    }
-    if (const std::string others = company(); !others.empty()) {
-        GTEST_SKIP() << others << ", whose own writes strace would count";
-    }
-    if (c.out == sink::full_device && !has_full_device()) {
-        GTEST_SKIP() << "this system has no full device (/dev/full)";
-    }
-    const std::string trace_path = make_temp_file();
-    launch how;
-    how.out = c.out;
-    how.tracer = {strace_path, "-qq", "-e", "trace=write,writev", "-e", "signal=none",
-                  "-s",        "100", "-o", trace_path,           "--"};
-    const outcome end = run_program(how);
-    const write_calls calls = count_write_calls(trace_path);
-    static_cast<void>(std::remove(trace_path.c_str()));
+    const auto [end, calls] = run_counted(c.out);
 
     expect_exit(end, c.exit_status);
     EXPECT_EQ(end.out, c.out_text);
@@ -406,6 +487,9 @@ TEST_P(single_write_test, goes_out_in_one_write_call)
         EXPECT_EQ(calls.on_stdout, c.stdout_calls) << calls.listing;
     }
     EXPECT_EQ(calls.on_stderr, c.stderr_calls) << calls.listing;
+    if (on_wasi) {
+        expect_logged_bytes_arrived(calls, end);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(single_write, single_write_test,

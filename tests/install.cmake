@@ -1,8 +1,8 @@
 # Installs the build into an empty prefix and checks the files it puts there
 # and that the installed program runs.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -DWINDOWS=ON|OFF -DNOTICES=ON|OFF [-DEMULATOR=command]
-#     -P install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DSYSTEM=Linux|Windows|WASI -DNOTICES=ON|OFF
+#     [-DEMULATOR=command] -P install.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
 
@@ -12,11 +12,18 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
-if(WINDOWS)
+if(SYSTEM STREQUAL "Windows")
     set(program hello_world.exe)
     set(expected LICENSE.txt README.txt hello_world.exe)
     if(NOTICES)
         list(APPEND expected NOTICES.txt)
+    endif()
+    list(SORT expected)
+elseif(SYSTEM STREQUAL "WASI")
+    set(program hello_world.wasm)
+    set(expected LICENSE README hello_world.wasm)
+    if(NOTICES)
+        list(APPEND expected NOTICES)
     endif()
     list(SORT expected)
 else()
@@ -27,7 +34,7 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed files: ${installed}; expected: ${expected}")
 endif()
 
-if(NOT WINDOWS)
+if(SYSTEM STREQUAL "Linux")
     # gzip -n: the magic number, then a zero time stamp.
     file(READ "${PREFIX}/share/man/man1/hello_world.1.gz" head LIMIT 8 HEX)
     if(NOT head MATCHES "^1f8b08..00000000$")

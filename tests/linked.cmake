@@ -5,7 +5,9 @@
 # that holds it (dpkg-query --search) and that package's source and version.
 # GNU ld's map records both. lld's map lists only the sections it kept, so
 # for an lld link (the musl builds) the archives come from its answer to
-# --why-extract (WHY_EXTRACT) and the objects from its map. A file of the musl
+# --why-extract (WHY_EXTRACT) and the objects from its map. wasm-ld has no
+# --why-extract, and its map names the input of each piece it kept, archive
+# member or object: the WASI build's list is its map's. A file of the musl
 # libc++ cache is mapped by the cache's own record of where it came from.
 #
 # cmake -DMAP=... [-DWHY_EXTRACT=...] -DLINKED=... -DDPKG_QUERY=... [-DORIGINS=...] -P linked.cmake
@@ -39,6 +41,14 @@ if(WHY_EXTRACT)
     # "ADDRESS LMA SIZE ALIGN FILE:(SECTION)" for each section kept.
     foreach(line IN LISTS lines)
         if(line MATCHES "^ +[0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +[0-9]+ +(/[^:(]+\\.o(bj)?):\\(")
+            list(APPEND used "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+elseif(lines MATCHES "^ +Addr +Off +Size +Out +In +Symbol;")
+    # wasm-ld's: "ADDRESS OFFSET SIZE IN" a piece, IN as ARCHIVE(MEMBER):(SYMBOL)
+    # or OBJECT:(SYMBOL).
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ +[-0-9a-f]+ +[0-9a-f]+ +[0-9a-f]+ +(/[^:(]+)(\\([^)]*\\))?:\\(")
             list(APPEND used "${CMAKE_MATCH_1}")
         endif()
     endforeach()

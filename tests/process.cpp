@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 std::vector<std::string>& program_command()
 {
     static std::vector<std::string> command;
@@ -18,7 +20,9 @@ std::vector<std::string> argument_words(const launch& how)
         return {};
     }
     std::vector<std::string> argv = how.tracer;
-    argv.insert(argv.end(), command.begin(), command.end());
+    argv.insert(argv.end(), command.begin(), std::prev(command.end()));
+    argv.insert(argv.end(), how.launcher_options.begin(), how.launcher_options.end());
+    argv.push_back(command.back());
     if (argv.size() == 1) {
         argv.front() = how.argv0;
     }

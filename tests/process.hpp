@@ -11,11 +11,21 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-inline constexpr bool on_windows = true;
+// The platform of the program under test, which is not always the driver's:
+// the driver of a WASI program is built for this machine and starts it under
+// a runtime. The build names it (HELLO_WORLD_PROGRAM_PLATFORM); without that,
+// it is the driver's own.
+enum class platform { posix, windows, wasi };
+
+#if defined(HELLO_WORLD_PROGRAM_PLATFORM)
+inline constexpr platform program_platform = platform::HELLO_WORLD_PROGRAM_PLATFORM;
+#elif defined(_WIN32)
+inline constexpr platform program_platform = platform::windows;
 #else
-inline constexpr bool on_windows = false;
+inline constexpr platform program_platform = platform::posix;
 #endif
+inline constexpr bool on_windows = program_platform == platform::windows;
+inline constexpr bool on_wasi = program_platform == platform::wasi;
 
 // SIGPIPE's number on Linux, for the cases' tables; Windows has no such signal.
 inline constexpr int sigpipe = 13;
@@ -53,6 +63,9 @@ struct launch {
     std::optional<std::size_t> data_limit;
     // POSIX: a command that the program is started under, such as strace and its options.
     std::vector<std::string> tracer;
+    // Options for the launcher, put before the program's path: WASI's
+    // runtime launcher logs the program's fd_write calls so.
+    std::vector<std::string> launcher_options;
 };
 
 // How a run ended, and what it wrote to the streams that were captured.
@@ -67,9 +80,10 @@ struct outcome {
 // The command that starts the program: launcher words, then its path.
 std::vector<std::string>& program_command();
 
-// The argument words of a run: the case's tracer, the command's, with the
-// case's argv0 in place of the program's path when nothing comes before it,
-// then the case's arguments. None, after a test failure, when no command was
+// The argument words of a run: the case's tracer, the command's (the case's
+// launcher options before the program's path), with the case's argv0 in
+// place of the program's path when nothing comes before it, then the case's
+// arguments. None, after a test failure, when no command was
 // given.
 std::vector<std::string> argument_words(const launch& how);
 
