@@ -5,7 +5,7 @@
 # cmake -DPACK=... -DBUILD_DIR=... -DOUTPUT_DIR=... -DNAME=file.zip -DWORK_DIR=...
 #     -DNOTICES=ON|OFF [-DEMULATOR=command] -P zip.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 need_tool(ZIP zip zip)
@@ -13,23 +13,15 @@ need_tool(ZIP zip zip)
 file(REMOVE_RECURSE "${WORK_DIR}")
 pack(zip)
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${OUTPUT_DIR}/${NAME}"
-    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX REPLACE "\n$" "" listing "${listing}")
-string(REPLACE "\n" ";" entries "${listing}")
-list(SORT entries)
+file(MAKE_DIRECTORY "${WORK_DIR}/unpacked")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${OUTPUT_DIR}/${NAME}"
+    WORKING_DIRECTORY "${WORK_DIR}/unpacked" COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE files LIST_DIRECTORIES true RELATIVE "${WORK_DIR}/unpacked" "${WORK_DIR}/unpacked/*")
 set(expected LICENSE.txt README.txt hello_world.exe)
 if(NOTICES)
     list(APPEND expected NOTICES.txt)
 endif()
-list(SORT expected)
-if(NOT entries STREQUAL expected)
-    message(FATAL_ERROR "zip entries: ${entries}; expected: ${expected}")
-endif()
-
-file(MAKE_DIRECTORY "${WORK_DIR}/unpacked")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${OUTPUT_DIR}/${NAME}"
-    WORKING_DIRECTORY "${WORK_DIR}/unpacked" COMMAND_ERROR_IS_FATAL ANY)
+expect_files(zip files expected)
 file(READ "${WORK_DIR}/unpacked/README.txt" text HEX LIMIT 200)
 if(NOT text MATCHES "0d0a")
     message(FATAL_ERROR "README.txt does not end its lines in CR LF")
