@@ -1,0 +1,51 @@
+# The two ends of a run that keeps its temporary files in a folder of its own
+# (its TMPDIR): the tests' fixture, and .ci/run for the whole of CI.
+#   cmake -DDIR=FOLDER -DBEFORE=FILE -DACTION=start -P temporary-files.cmake
+#       makes FOLDER afresh, empty, and notes in FILE the entries of /tmp
+#       named by the project (hello-world-*, hello_world-*)
+#   cmake -DDIR=FOLDER -DBEFORE=FILE -DACTION=check -P temporary-files.cmake
+#       fails when FOLDER holds anything, or when /tmp holds such an entry
+#       that FILE does not name
+# A tool that ignores TMPDIR, or leaves its files behind on purpose, must be
+# given a folder of its own by whatever runs it, and that folder removed.
+
+cmake_minimum_required(VERSION 3.25)
+if(NOT DIR OR NOT BEFORE)
+    message(FATAL_ERROR "usage: cmake -DDIR=FOLDER -DBEFORE=FILE -DACTION=start|check -P temporary-files.cmake")
+endif()
+file(GLOB in_tmp LIST_DIRECTORIES true /tmp/hello-world-* /tmp/hello_world-*)
+
+if(ACTION STREQUAL "start")
+    file(REMOVE_RECURSE "${DIR}")
+    file(MAKE_DIRECTORY "${DIR}")
+    list(JOIN in_tmp "\n" listed)
+    file(WRITE "${BEFORE}" "${listed}\n")
+    return()
+elseif(NOT ACTION STREQUAL "check")
+    message(FATAL_ERROR "ACTION is start or check, not '${ACTION}'")
+endif()
+
+if(NOT IS_DIRECTORY "${DIR}" OR NOT EXISTS "${BEFORE}")
+    message(FATAL_ERROR "${DIR} or ${BEFORE} is missing: the start of the run did not make them")
+endif()
+file(STRINGS "${BEFORE}" before)
+set(new)
+foreach(entry IN LISTS in_tmp)
+    if(NOT entry IN_LIST before)
+        list(APPEND new "${entry}")
+    endif()
+endforeach()
+file(GLOB_RECURSE left LIST_DIRECTORIES true "${DIR}/*")
+set(faults)
+if(left)
+    list(JOIN left "\n  " left)
+    string(APPEND faults "left in ${DIR}:\n  ${left}\n")
+endif()
+if(new)
+    list(JOIN new "\n  " new)
+    string(APPEND faults "new in /tmp since the run started:\n  ${new}\n")
+endif()
+if(faults)
+    message(FATAL_ERROR "temporary files left behind:\n${faults}")
+endif()
+message(STATUS "no temporary file left in ${DIR} or /tmp")
