@@ -5,7 +5,8 @@
 #       named by the project (hello-world-*, hello_world-*)
 #   cmake -DDIR=FOLDER -DBEFORE=FILE -DACTION=check -P temporary-files.cmake
 #       fails when FOLDER holds anything, or when /tmp holds such an entry
-#       that FILE does not name
+#       that FILE does not name; an entry that goes within a minute is
+#       another run's on a shared machine (a pacman stage), not this one's
 # A tool that ignores TMPDIR, or leaves its files behind on purpose, must be
 # given a folder of its own by whatever runs it, and that folder removed.
 
@@ -13,7 +14,10 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT DIR OR NOT BEFORE)
     message(FATAL_ERROR "usage: cmake -DDIR=FOLDER -DBEFORE=FILE -DACTION=start|check -P temporary-files.cmake")
 endif()
-file(GLOB in_tmp LIST_DIRECTORIES true /tmp/hello-world-* /tmp/hello_world-*)
+macro(glob_tmp)
+    file(GLOB in_tmp LIST_DIRECTORIES true /tmp/hello-world-* /tmp/hello_world-*)
+endmacro()
+glob_tmp()
 
 if(ACTION STREQUAL "start")
     file(REMOVE_RECURSE "${DIR}")
@@ -29,11 +33,18 @@ if(NOT IS_DIRECTORY "${DIR}" OR NOT EXISTS "${BEFORE}")
     message(FATAL_ERROR "${DIR} or ${BEFORE} is missing: the start of the run did not make them")
 endif()
 file(STRINGS "${BEFORE}" before)
-set(new)
-foreach(entry IN LISTS in_tmp)
-    if(NOT entry IN_LIST before)
-        list(APPEND new "${entry}")
+foreach(second RANGE 60)
+    set(new)
+    foreach(entry IN LISTS in_tmp)
+        if(NOT entry IN_LIST before)
+            list(APPEND new "${entry}")
+        endif()
+    endforeach()
+    if(NOT new OR second EQUAL 60)
+        break()
     endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+    glob_tmp()
 endforeach()
 file(GLOB_RECURSE left LIST_DIRECTORIES true "${DIR}/*")
 set(faults)
