@@ -9,8 +9,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 need_tool(MAKEPKG makepkg makepkg)
 need_tool(BASH bash bash)
 
-# An architecture name of its own, so that no real pack shares its stage.
-set(arch hello-world-pack-failure-test)
+# An architecture name of its own, so that neither a real pack nor this test
+# of another build at the same time shares its stage.
+string(MD5 id "${WORK_DIR}")
+string(SUBSTRING ${id} 0 12 id)
+set(arch pack-failure-test-${id})
 set(build ${WORK_DIR}/build)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY ${build}/packaging/pacman)
