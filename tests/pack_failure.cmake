@@ -5,9 +5,7 @@
 #
 # cmake -DPACK=packaging/pack -DWORK_DIR=... -P pack_failure.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
-need_tool(MAKEPKG makepkg makepkg)
-need_tool(BASH bash bash)
+# HELLO_WORLD_TEST_PACKAGES, which adds it, needs makepkg.
 
 # An architecture name of its own, so that neither a real pack nor this test
 # of another build at the same time shares its stage.
@@ -28,7 +26,7 @@ file(WRITE ${build}/cmake_install.cmake "")
 file(WRITE ${build}/packaging/pacman/PKGBUILD "this is not ( bash\n")
 file(WRITE ${build}/packaging/changelog "")
 
-execute_process(COMMAND ${BASH} ${PACK} pacman ${build} ${WORK_DIR}/out
+execute_process(COMMAND bash ${PACK} pacman ${build} ${WORK_DIR}/out
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
 if(status EQUAL 0)
     message(FATAL_ERROR "packaging/pack made a package of a PKGBUILD makepkg cannot read:\n${out}")
