@@ -7,8 +7,9 @@
 # its version, package URL and SPDX licence. Dependencies: which file holds
 # which program, which program links in which source package. The builds'
 # facts.txt name their files; the first build's also the version, the time
-# stamp and the source tarball. Every file in DIST but SHA256SUMS and the
-# build record must be named by a build. The same release, the same bytes.
+# stamp and the source tarball. Every file in DIST must be named by a build
+# (the release writes this before the build record and SHA256SUMS). The same
+# release, the same bytes.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
@@ -117,7 +118,6 @@ endforeach()
 
 # The files, in name order: those the builds name, and nothing else.
 file(GLOB paths LIST_DIRECTORIES false RELATIVE "${DIST}" "${DIST}/*")
-list(FILTER paths EXCLUDE REGEX "^(SHA256SUMS|.*\\.buildinfo|${output_name})$")
 list(SORT paths)
 list(SORT named)
 if(NOT paths STREQUAL named)

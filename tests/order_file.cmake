@@ -28,7 +28,7 @@ if(missing)
     endforeach()
     list(LENGTH missing count)
     message(FATAL_ERROR "${ORDER} is stale: ${count} of its symbols are not in ${PROGRAM}. "
-        "Write it again from a run of the program: bash cmake/musl/make-order-file PROGRAM > ${ORDER}")
+        "Write it again from a run of the program: bash cmake/musl/make-order-file PROGRAM ${ORDER}")
 endif()
 list(LENGTH ordered count)
 message(STATUS "all ${count} symbols of ${ORDER} are in ${PROGRAM}")

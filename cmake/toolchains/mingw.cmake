@@ -20,7 +20,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Debian's wine64 and wine32 packages put their loaders in /usr/lib/wine;
 # /usr/bin/wine comes only with the wine package.
 find_program(HELLO_WORLD_WINE NAMES ${HELLO_WORLD_WINE_NAMES} PATHS /usr/lib/wine REQUIRED)
-# Wine keeps its state in a prefix of this build's own, made before the tests run.
+# Wine keeps its state in a prefix of this build's own, made before the tests
+# run, and its server's folder, which it leaves behind, in a TMPDIR of this
+# build's own.
 set(HELLO_WORLD_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(HELLO_WORLD_WINE_TMPDIR ${CMAKE_BINARY_DIR}/wine-tmp)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env WINEPREFIX=${HELLO_WORLD_WINEPREFIX} WINEDEBUG=-all ${HELLO_WORLD_WINE})
+    ${CMAKE_COMMAND} -E env WINEPREFIX=${HELLO_WORLD_WINEPREFIX} TMPDIR=${HELLO_WORLD_WINE_TMPDIR} WINEDEBUG=-all
+    ${HELLO_WORLD_WINE})
