@@ -1,37 +1,9 @@
-# The table of targets, cmake/targets.tsv: its two readers give every row the
-# same values, both refuse a row short of a field, and the toolchain files
+# The table of targets, cmake/targets.tsv: its reader refuses a row short of
+# a field, to CMake and in the scripts' print mode, and the toolchain files
 # and a native build refuse an architecture that is missing, unknown or
 # without the build asked for, naming the known ones.
 #
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -P targets.cmake
-
-include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
-need_tool(AWK awk mawk)
-include(${SOURCE_DIR}/cmake/targets.cmake)
-string(REPLACE ";" " " columns "${HELLO_WORLD_TARGET_COLUMNS}")
-execute_process(COMMAND ${AWK} -v "columns=${columns}" -f ${SOURCE_DIR}/cmake/targets.awk
-        ${SOURCE_DIR}/cmake/targets.tsv
-    OUTPUT_VARIABLE rows COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX REPLACE "\n$" "" rows "${rows}")
-string(REPLACE "\n" ";" rows "${rows}")
-list(LENGTH rows count)
-list(LENGTH HELLO_WORLD_TARGETS expected)
-if(NOT count EQUAL expected OR expected LESS 2)
-    message(FATAL_ERROR "awk reads ${count} rows, CMake ${expected}")
-endif()
-foreach(row arch IN ZIP_LISTS rows HELLO_WORLD_TARGETS)
-    string(REPLACE "\t" ";" fields "${row}")
-    hello_world_target(${arch})
-    foreach(column value IN ZIP_LISTS HELLO_WORLD_TARGET_COLUMNS fields)
-        string(TOUPPER "HELLO_WORLD_TARGET_${column}" variable)
-        if(value STREQUAL "none")
-            set(value "")
-        endif()
-        if(NOT "${${variable}}" STREQUAL "${value}")
-            message(FATAL_ERROR "${arch}'s ${column}: CMake reads '${${variable}}', awk '${value}'")
-        endif()
-    endforeach()
-endforeach()
 
 # A copy of the table whose last row lost its last field.
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -42,18 +14,14 @@ set(short_arch ${CMAKE_MATCH_1})
 string(REGEX REPLACE "\t[^\t\n]*\n$" "\n" text "${text}")
 file(WRITE ${WORK_DIR}/cmake/targets.tsv "${text}")
 file(WRITE ${WORK_DIR}/short.cmake "include(${WORK_DIR}/cmake/targets.cmake)\nhello_world_target(${short_arch})\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK_DIR}/short.cmake
-    RESULT_VARIABLE failed ERROR_VARIABLE error)
-string(REGEX REPLACE "[ \n]+" " " error "${error}")  # CMake wraps its messages' lines
-if(NOT failed OR NOT error MATCHES "row of ${short_arch} has")
-    message(FATAL_ERROR "CMake's reader took a short row of ${short_arch}: ${error}")
-endif()
-execute_process(COMMAND ${AWK} -v columns=debian_arch -f ${SOURCE_DIR}/cmake/targets.awk
-        ${WORK_DIR}/cmake/targets.tsv
-    RESULT_VARIABLE failed ERROR_VARIABLE error OUTPUT_QUIET)
-if(NOT failed OR NOT error MATCHES "fields, not")
-    message(FATAL_ERROR "awk's reader took a short row of ${short_arch}: ${error}")
-endif()
+foreach(reader IN ITEMS "-P;short.cmake" "-DCOLUMNS=debian_arch;-P;cmake/targets.cmake")
+    execute_process(COMMAND ${CMAKE_COMMAND} ${reader} WORKING_DIRECTORY ${WORK_DIR}
+        RESULT_VARIABLE failed ERROR_VARIABLE error OUTPUT_QUIET)
+    string(REGEX REPLACE "[ \n]+" " " error "${error}")  # CMake wraps its messages' lines
+    if(NOT failed OR NOT error MATCHES "row of ${short_arch} has")
+        message(FATAL_ERROR "cmake ${reader} took a short row of ${short_arch}: ${error}")
+    endif()
+endforeach()
 
 # Configures that must stop at once: TOOLCHAIN|ARCH (- for none)|what the error says.
 set(cases
