@@ -13,19 +13,11 @@
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/facts.cmake)
 if(NOT DEFINED DIST OR NOT BUILDS)
     message(FATAL_ERROR "usage: cmake -DDIST=FOLDER -DBUILDS=BUILD_DIR;... -P sbom.cmake")
 endif()
 file(REAL_PATH "${DIST}" DIST)
-
-# facts(BUILD): the build's facts.txt as fact_NAME variables.
-function(facts build)
-    file(STRINGS "${build}/facts.txt" lines)
-    foreach(line IN LISTS lines)
-        string(REGEX MATCH "^([^=]*)=(.*)$" line "${line}")
-        set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
-    endforeach()
-endfunction()
 
 # component(LIST TYPE REF NAME FILE [MORE]): appends to LIST a component with
 # the SHA-256 of FILE, MORE its other members. No name here needs escaping.
@@ -48,7 +40,7 @@ macro(depend list ref)
 endmacro()
 
 list(GET BUILDS 0 first)
-facts("${first}")
+hello_world_facts("${first}")
 set(version ${fact_version})
 set(ENV{SOURCE_DATE_EPOCH} ${fact_source_date_epoch})
 set(output_name hello_world-${version}.cdx.json)
@@ -64,7 +56,7 @@ set(dependencies)
 set(program_dependencies)
 set(library_refs)
 foreach(build IN LISTS BUILDS)
-    facts("${build}")
+    hello_world_facts("${build}")
     set(program)
     foreach(kind IN LISTS fact_kinds)
         set(file ${fact_file_${kind}})
