@@ -4,35 +4,15 @@
 # cmake -DBUILD_DIR=... -DPREFIX=... -DSYSTEM=Linux|Windows|WASI -DNOTICES=ON|OFF
 #     [-DEMULATOR=command] -P install.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
-list(SORT installed)
-if(SYSTEM STREQUAL "Windows")
-    set(program hello_world.exe)
-    set(expected LICENSE.txt README.txt hello_world.exe)
-    if(NOTICES)
-        list(APPEND expected NOTICES.txt)
-    endif()
-    list(SORT expected)
-elseif(SYSTEM STREQUAL "WASI")
-    set(program hello_world.wasm)
-    set(expected LICENSE README hello_world.wasm)
-    if(NOTICES)
-        list(APPEND expected NOTICES)
-    endif()
-    list(SORT expected)
-else()
-    set(program bin/hello_world)
-    set(expected bin/hello_world share/man/man1/hello_world.1.gz)
-endif()
-if(NOT installed STREQUAL expected)
-    message(FATAL_ERROR "installed files: ${installed}; expected: ${expected}")
-endif()
+installed_files(${SYSTEM} expected program)
+expect_files(installed installed expected)
 
 if(SYSTEM STREQUAL "Linux")
     # gzip -n: the magic number, then a zero time stamp.

@@ -1,8 +1,33 @@
-# What the tests of the shipped archives share: the list of files an archive
-# holds, the program in it, stripped and greeting, and that program against
-# the Debian package's.
+# What the tests of the install and the shipped archives share: the files an
+# install puts in its prefix, the list of files an archive holds, the program
+# in it, stripped and greeting, and that program against the Debian package's.
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_greeting.cmake)
+
+# installed_files(SYSTEM LIST PROGRAM): sets LIST to the files an install of
+# a build for SYSTEM (Linux, Windows or WASI) puts in its prefix, the notices
+# among them where NOTICES is on and a zip ships them, and PROGRAM to the
+# program's path there.
+function(installed_files system list program)
+    if(system STREQUAL "Windows")
+        set(path hello_world.exe)
+        set(files LICENSE.txt README.txt ${path})
+        set(notices NOTICES.txt)
+    elseif(system STREQUAL "WASI")
+        set(path hello_world.wasm)
+        set(files LICENSE README ${path})
+        set(notices NOTICES)
+    else()
+        set(path bin/hello_world)
+        set(files ${path} share/man/man1/hello_world.1.gz)
+        set(notices)
+    endif()
+    if(NOTICES)
+        list(APPEND files ${notices})
+    endif()
+    set(${list} ${files} PARENT_SCOPE)
+    set(${program} ${path} PARENT_SCOPE)
+endfunction()
 
 # expect_files(WHAT ACTUAL EXPECTED): fails unless the two lists, named by
 # their variables, hold the same paths in any order.
