@@ -18,12 +18,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 
-# KIND|the system its install is of|the tool it needs (- for none)|its files
-# besides the install's, NOTICES only where the build has notices.
+# KIND|the system its install is of|the tool it needs|its files besides the
+# install's, NOTICES only where the build has notices; - for none.
 set(kinds
     "tarball|Linux|-|LICENSE README NOTICES"
-    "zip|Windows|zip|"
-    "wasi|WASI|zip|")
+    "zip|Windows|zip|-"
+    "wasi|WASI|zip|-")
 set(row)
 foreach(candidate IN LISTS kinds)
     if(candidate MATCHES "^${KIND}\\|")
@@ -49,6 +49,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${OUTPUT_DIR}/${NAME}"
     WORKING_DIRECTORY "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
 installed_files(${system} expected program)
 string(REPLACE " " ";" own "${own}")
+list(REMOVE_ITEM own -)
 if(NOT NOTICES)
     list(REMOVE_ITEM own NOTICES)
 endif()
