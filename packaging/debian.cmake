@@ -3,7 +3,7 @@
 # files (copyright, changelog, lintian overrides) are in the "debian"
 # component, which a plain `cmake --install` leaves out.
 
-set(package hello-world)  # a Debian package name cannot hold '_'
+set(package ${name_package})
 set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
 
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE HELLO_WORLD_LICENSE)

@@ -3,7 +3,7 @@
 # columns of cmake/targets.tsv), and what they share: the release number,
 # the summary, and the licence files in the folder both keep them in.
 
-set(HELLO_WORLD_PACKAGE_RELEASE 1)  # the RPM's Release and pacman's pkgrel
+set(HELLO_WORLD_PACKAGE_RELEASE ${name_package_release})
 # The Debian package's summary, with a capital as RPM and pacman write it.
 string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 first)
 string(TOUPPER "${first}" first)

@@ -43,7 +43,7 @@ list(GET BUILDS 0 first)
 hello_world_facts("${first}")
 set(version ${fact_version})
 set(ENV{SOURCE_DATE_EPOCH} ${fact_source_date_epoch})
-set(output_name hello_world-${version}.cdx.json)
+set(output_name ${fact_file_sbom})
 set(work "${first}/sbom")
 file(REMOVE_RECURSE "${work}")
 

@@ -37,7 +37,7 @@ list(GET row 1 system)
 list(GET row 2 tool)
 list(GET row 3 own)
 if(NOT tool STREQUAL "-")
-    need_tool(TOOL ${tool} ${tool})
+    need_tool(TOOL ${tool} release)
 endif()
 
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -3,8 +3,10 @@
 #
 # cmake -DCHANGELOG=packaging/changelog.in -DVERSION=x.y.z -P changelog.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
+
 file(STRINGS "${CHANGELOG}" top LIMIT_COUNT 1)
-if(NOT top MATCHES "^hello-world \\(([^)]+)\\) ")
+if(NOT top MATCHES "^${name_package} \\(([^)]+)\\) ")
     message(FATAL_ERROR "${CHANGELOG} does not start with an entry: '${top}'")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)

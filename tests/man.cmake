@@ -4,7 +4,7 @@
 # cmake -DPAGE=... -P man.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
-need_tool(MAN man man-db)
+need_tool(MAN man test)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env MANWIDTH=80 "${MAN}" --warnings -l "${PAGE}"
     OUTPUT_VARIABLE page ERROR_VARIABLE warnings RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")

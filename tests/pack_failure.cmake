@@ -7,6 +7,8 @@
 
 # HELLO_WORLD_TEST_PACKAGES, which adds it, needs makepkg.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
+
 # An architecture name of its own, so that neither a real pack nor this test
 # of another build at the same time shares its stage.
 string(MD5 id "${WORK_DIR}")
@@ -16,7 +18,8 @@ set(build ${WORK_DIR}/build)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY ${build}/packaging/pacman)
 file(WRITE ${build}/facts.txt "kinds=pacman
-file_pacman=hello-world-0-1-${arch}.pkg.tar.zst
+package=${name_package}
+file_pacman=${name_package}-0-1-${arch}.pkg.tar.zst
 source_date_epoch=0
 cmake=${CMAKE_COMMAND}
 pacman_arch=${arch}
@@ -34,7 +37,7 @@ endif()
 if(NOT out MATCHES "PKGBUILD")
     message(FATAL_ERROR "packaging/pack failed, but not on the PKGBUILD (${status}):\n${out}")
 endif()
-file(GLOB left LIST_DIRECTORIES true ${build}/pack /tmp/hello-world-makepkg-${arch}* ${WORK_DIR}/out/*)
+file(GLOB left LIST_DIRECTORIES true ${build}/pack /tmp/${name_package}-makepkg-${arch}* ${WORK_DIR}/out/*)
 if(left)
     list(JOIN left "\n  " left)
     message(FATAL_ERROR "packaging/pack failed and left behind:\n  ${left}")

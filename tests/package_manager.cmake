@@ -1,16 +1,18 @@
 # What the RPM and pacman tests share: the files each package installs,
 # and checks of a package installed by its own package manager into an empty root.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
+
 include(${CMAKE_CURRENT_LIST_DIR}/shipped_files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
 # The files every package of hello_world installs, under /usr.
 set(package_files
     /usr/bin/hello_world
-    /usr/share/licenses/hello-world/LICENSE
+    /usr/share/licenses/${name_package}/LICENSE
     /usr/share/man/man1/hello_world.1.gz)
 if(NOTICES)
-    list(APPEND package_files /usr/share/licenses/hello-world/NOTICES)
+    list(APPEND package_files /usr/share/licenses/${name_package}/NOTICES)
 endif()
 list(SORT package_files)
 

@@ -10,6 +10,8 @@
 #     -DRELEASE=... -DARCH=... -DLICENSE=... -DPACKAGER=... -DSUMMARY=... -DNOTICES=ON|OFF
 #     [-DEMULATOR=command] -P pacman.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
+
 include(${CMAKE_CURRENT_LIST_DIR}/package_manager.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -43,7 +45,7 @@ foreach(field IN ITEMS "pkgver = ${VERSION}-${RELEASE}" "arch = ${ARCH}" "licens
     endif()
 endforeach()
 run(changelog "${BSDTAR}" -xOf "${package}" .CHANGELOG)
-if(NOT changelog MATCHES "^hello-world \\(${VERSION}\\) ")
+if(NOT changelog MATCHES "^${name_package} \\(${VERSION}\\) ")
     message(FATAL_ERROR "the changelog does not begin with this version's entry:\n${changelog}")
 endif()
 
@@ -64,12 +66,12 @@ set(pacman ${as_root} "${PACMAN}" --root "${root}" --dbpath "${root}/var/lib/pac
     --config "${WORK_DIR}/pacman.conf" --noconfirm)
 run(out ${pacman} -U "${package}")
 expect_root_files("${root}" "var/(lib/pacman|log|cache)" "files installed by pacman" ${package_files})
-run(checked ${pacman} -Qkk hello-world)
-if(NOT checked MATCHES "^hello-world: [0-9]+ total files, 0 altered files\n$")
+run(checked ${pacman} -Qkk ${name_package})
+if(NOT checked MATCHES "^${name_package}: [0-9]+ total files, 0 altered files\n$")
     message(FATAL_ERROR "pacman -Qkk: ${checked}")
 endif()
 expect_program_of_deb("${root}/usr/bin/hello_world")
 expect_greeting("${root}/usr/bin/hello_world" "hello_world installed by pacman")
-run(out ${pacman} -R hello-world)
+run(out ${pacman} -R ${name_package})
 expect_root_files("${root}" "var/(lib/pacman|log|cache)" "files left after pacman -R")
 file(REMOVE_RECURSE "${WORK_DIR}")

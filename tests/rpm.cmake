@@ -9,6 +9,8 @@
 #     -DARCH=... -DLICENSE=... -DPACKAGER=... -DNOTICES=ON|OFF -DFOREIGN=ON|OFF
 #     [-DEMULATOR=command] -P rpm.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
+
 include(${CMAKE_CURRENT_LIST_DIR}/package_manager.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -24,7 +26,7 @@ endif()
 
 run(fields "${RPM}" -qp --qf "%{NAME}|%{ARCH}|%{LICENSE}|%{PACKAGER}|%{BUILDHOST}" "${package}")
 expect_equal("name, arch, License, Packager, build host" "${fields}"
-    "hello-world|${ARCH}|${LICENSE}|${PACKAGER}|reproducible")
+    "${name_package}|${ARCH}|${LICENSE}|${PACKAGER}|reproducible")
 run(changelog "${RPM}" -qp --changelog "${package}")
 if(NOT changelog MATCHES "^\\* [A-Z][a-z][a-z] [A-Z][a-z][a-z] [0-9][0-9] [0-9]+ [^\n]+ - ${VERSION}-${RELEASE}\n- ")
     message(FATAL_ERROR "the changelog does not begin with this version's entry:\n${changelog}")
@@ -33,7 +35,7 @@ endif()
 run(listed "${RPM}" -qpl "${package}")
 string(STRIP "${listed}" listed)
 string(REPLACE "\n" ";" listed "${listed}")
-set(expected ${package_files} /usr/share/licenses/hello-world)
+set(expected ${package_files} /usr/share/licenses/${name_package})
 list(SORT expected)
 expect_equal("the package's files" "${listed}" "${expected}")
 run(licences "${RPM}" -qpL "${package}")
@@ -53,10 +55,10 @@ if(FOREIGN)
 endif()
 run(out ${rpm_root} -i ${ignorearch} "${package}")
 expect_root_files("${root}" var/lib/rpm "files installed by rpm" ${package_files})
-run(verified ${rpm_root} -V hello-world)
+run(verified ${rpm_root} -V ${name_package})
 expect_equal("rpm -V" "${verified}" "")
 expect_program_of_deb("${root}/usr/bin/hello_world")
 expect_greeting("${root}/usr/bin/hello_world" "hello_world installed by rpm")
-run(out ${rpm_root} -e hello-world)
+run(out ${rpm_root} -e ${name_package})
 expect_root_files("${root}" var/lib/rpm "files left after rpm -e")
 file(REMOVE_RECURSE "${WORK_DIR}")

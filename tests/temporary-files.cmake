@@ -13,13 +13,14 @@
 # given a folder of its own by whatever runs it, and that folder removed.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
 if(NOT DIR)
     message(FATAL_ERROR "usage: cmake -DDIR=FOLDER [-DBEFORE=FILE] -DACTION=start|check -P temporary-files.cmake")
 endif()
 macro(glob_tmp)
     set(in_tmp)
     if(BEFORE)
-        file(GLOB in_tmp LIST_DIRECTORIES true /tmp/hello-world-* /tmp/hello_world-*)
+        file(GLOB in_tmp LIST_DIRECTORIES true /tmp/${name_package}-* /tmp/${name_program}-*)
     endif()
 endmacro()
 glob_tmp()

@@ -9,7 +9,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
-need_tool(WAT2WASM wat2wasm wabt)
+need_tool(WAT2WASM wat2wasm wasi)
 
 set(head "(module (import \"wasi_snapshot_preview1\" \"proc_exit\" (func $exit (param i32)))
     (memory (export \"memory\") 1)")

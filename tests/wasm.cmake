@@ -6,8 +6,8 @@
 # cmake -DPROGRAM=hello_world.wasm -P wasm.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
-need_tool(WASM_VALIDATE wasm-validate wabt)
-need_tool(WASM_OBJDUMP wasm-objdump wabt)
+need_tool(WASM_VALIDATE wasm-validate wasi)
+need_tool(WASM_OBJDUMP wasm-objdump wasi)
 
 execute_process(COMMAND "${WASM_VALIDATE}" "${PROGRAM}" ERROR_VARIABLE errors RESULT_VARIABLE invalid)
 if(invalid)
