@@ -50,7 +50,8 @@ endfunction()
 #       (a cross g++, or a musl build's binutils and kernel headers), their
 #       groups of cmake/packages (cross, musl) aside; stops on an unknown build
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    cmake_minimum_required(VERSION 3.25)
+    include(${CMAKE_CURRENT_LIST_DIR}/minimum.cmake)
+    cmake_minimum_required(VERSION ${HELLO_WORLD_CMAKE_MINIMUM})
     execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host
         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     string(REPLACE " " ";" columns "${COLUMNS}")

@@ -11,7 +11,8 @@
 # (the release writes this before the build record and SHA256SUMS). The same
 # release, the same bytes.
 
-cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/minimum.cmake)
+cmake_minimum_required(VERSION ${HELLO_WORLD_CMAKE_MINIMUM})
 include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/facts.cmake)
 if(NOT DEFINED DIST OR NOT BUILDS)

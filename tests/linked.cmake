@@ -12,7 +12,8 @@
 #
 # cmake -DMAP=... [-DWHY_EXTRACT=...] -DLINKED=... -DDPKG_QUERY=... [-DORIGINS=...] -P linked.cmake
 
-cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/minimum.cmake)
+cmake_minimum_required(VERSION ${HELLO_WORLD_CMAKE_MINIMUM})
 
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 if(NOT DPKG_QUERY)

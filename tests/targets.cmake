@@ -7,7 +7,7 @@
 
 # A copy of the table whose last row lost its last field.
 file(REMOVE_RECURSE ${WORK_DIR})
-file(COPY ${SOURCE_DIR}/cmake/targets.cmake DESTINATION ${WORK_DIR}/cmake)
+file(COPY ${SOURCE_DIR}/cmake/targets.cmake ${SOURCE_DIR}/cmake/minimum.cmake DESTINATION ${WORK_DIR}/cmake)
 file(READ ${SOURCE_DIR}/cmake/targets.tsv text)
 string(REGEX MATCH "\n([^\t\n]+)[^\n]*\n$" last "${text}")
 set(short_arch ${CMAKE_MATCH_1})

@@ -12,7 +12,8 @@
 # A tool that ignores TMPDIR, or leaves its files behind on purpose, must be
 # given a folder of its own by whatever runs it, and that folder removed.
 
-cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/minimum.cmake)
+cmake_minimum_required(VERSION ${HELLO_WORLD_CMAKE_MINIMUM})
 include(${CMAKE_CURRENT_LIST_DIR}/../packaging/names.cmake)
 if(NOT DIR)
     message(FATAL_ERROR "usage: cmake -DDIR=FOLDER [-DBEFORE=FILE] -DACTION=start|check -P temporary-files.cmake")

@@ -6,7 +6,8 @@
 #
 # cmake -DEMULATOR=command -DWORK_DIR=... -P wasi_launcher.cmake
 
-cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/minimum.cmake)
+cmake_minimum_required(VERSION ${HELLO_WORLD_CMAKE_MINIMUM})
 
 include(${CMAKE_CURRENT_LIST_DIR}/need_tool.cmake)
 need_tool(WAT2WASM wat2wasm wasi)
