@@ -12,10 +12,7 @@ set(CMAKE_CXX_COMPILER ${HELLO_WORLD_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${HELLO_WORLD_MINGW_TRIPLET}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${HELLO_WORLD_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/find-root.cmake)
 
 # Debian's wine64 and wine32 packages put their loaders in /usr/lib/wine;
 # /usr/bin/wine comes only with the wine package.

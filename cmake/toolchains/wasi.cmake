@@ -34,10 +34,7 @@ set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
 set(HELLO_WORLD_LIBCXX ON CACHE BOOL "Build hello_world against LLVM's libc++")
 
 set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/find-root.cmake)
 
 # The program runs under node, through the project's launcher (which finds
 # node on its PATH: found here, so that a configure without it stops).
