@@ -19,16 +19,15 @@ if(NOT HELLO_WORLD_LLD)
         "with it: on Debian, apt-get install lld-${HELLO_WORLD_LLVM}")
 endif()
 set(layout ${CMAKE_CURRENT_LIST_DIR}/layout.ld)
-target_link_options(hello_world PRIVATE --ld-path=${HELLO_WORLD_LLD} LINKER:-z,norelro
-    LINKER:-T,${layout}
-    # Which archive member each symbol took in, for the test of the notices.
-    LINKER:--why-extract=${PROJECT_BINARY_DIR}/hello_world.why-extract)
+# Which archive member each symbol took in, for the test of the notices.
 set(HELLO_WORLD_WHY_EXTRACT ${PROJECT_BINARY_DIR}/hello_world.why-extract)
+target_link_options(hello_world PRIVATE --ld-path=${HELLO_WORLD_LLD} LINKER:-z,norelro
+    LINKER:-T,${layout} LINKER:--why-extract=${HELLO_WORLD_WHY_EXTRACT})
 set(HELLO_WORLD_ORDER_FILE ${CMAKE_CURRENT_LIST_DIR}/order/${HELLO_WORLD_ARCH}.txt)
 if(EXISTS ${HELLO_WORLD_ORDER_FILE})
     target_link_options(hello_world PRIVATE LINKER:--symbol-ordering-file=${HELLO_WORLD_ORDER_FILE})
-    set_property(TARGET hello_world APPEND PROPERTY LINK_DEPENDS ${HELLO_WORLD_ORDER_FILE})
 else()
     set(HELLO_WORLD_ORDER_FILE "")
 endif()
-set_property(TARGET hello_world APPEND PROPERTY LINK_DEPENDS ${layout})
+# The link runs again when the layout or the order file changes.
+set_property(TARGET hello_world APPEND PROPERTY LINK_DEPENDS ${layout} ${HELLO_WORLD_ORDER_FILE})

@@ -37,10 +37,9 @@ set(HELLO_WORLD_LIBCXX ON CACHE BOOL "Build hello_world against LLVM's libc++")
 # these settings from the build, so that they use its very libc++.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WORLD_ARCH HELLO_WORLD_MUSL_THREADS
     HELLO_WORLD_LIBCXX_CACHE)
+set(musl_threads OFF)
 if(HELLO_WORLD_MUSL_THREADS)
     set(musl_threads ON)
-else()
-    set(musl_threads OFF)
 endif()
 execute_process(
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../musl/build-libcxx ${HELLO_WORLD_CLANG} ${HELLO_WORLD_CLANGXX}
@@ -50,26 +49,18 @@ execute_process(
 if(failed)
     message(FATAL_ERROR "libc++ for musl on ${HELLO_WORLD_ARCH} could not be built (see above)")
 endif()
-# HELLO_WORLD_MUSL_INCLUDE, _LIB, _RT, _KERNEL_HEADERS and _BINUTILS.
+# HELLO_WORLD_MUSL_INCLUDE, _LIB, _RT, _RESOURCE (clang's), _KERNEL_HEADERS and _BINUTILS.
 include(${HELLO_WORLD_LIBCXX_PREFIX}/paths.cmake)
 
 # Only musl's headers, never glibc's: no standard include folders at all, then
 # libc++'s (C++ alone), clang's own, musl's and the kernel's, in that order.
 # The settings go into the compile and link rules, where a CMAKE_CXX_FLAGS
 # given on the command line cannot replace them.
-execute_process(COMMAND ${HELLO_WORLD_CLANG} -print-resource-dir OUTPUT_VARIABLE musl_resource
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-string(JOIN " " musl_c_includes ${HELLO_WORLD_TARGET_CPU_FLAGS} -nostdinc
-    -isystem ${musl_resource}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
+set(musl_includes -isystem ${HELLO_WORLD_MUSL_RESOURCE}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
     -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS})
-string(JOIN " " musl_cxx_includes ${HELLO_WORLD_TARGET_CPU_FLAGS} -nostdinc
-    -isystem ${HELLO_WORLD_LIBCXX_PREFIX}/include/c++/v1
-    -isystem ${musl_resource}/include -isystem ${HELLO_WORLD_MUSL_INCLUDE}
-    -isystem ${HELLO_WORLD_MUSL_KERNEL_HEADERS})
-set(CMAKE_C_COMPILE_OBJECT
-    "<CMAKE_C_COMPILER> ${musl_c_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
-set(CMAKE_CXX_COMPILE_OBJECT
-    "<CMAKE_CXX_COMPILER> ${musl_cxx_includes} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
+string(JOIN " " musl_C_includes ${HELLO_WORLD_TARGET_CPU_FLAGS} -nostdinc ${musl_includes})
+string(JOIN " " musl_CXX_includes ${HELLO_WORLD_TARGET_CPU_FLAGS} -nostdinc
+    -isystem ${HELLO_WORLD_LIBCXX_PREFIX}/include/c++/v1 ${musl_includes})
 
 # A static link (which is not PIE) with musl's start files and compiler-rt's,
 # and no library the compiler would pick itself (glibc's, libgcc's); for
@@ -86,15 +77,20 @@ set(musl_rt ${HELLO_WORLD_MUSL_RT})
 string(JOIN " " musl_start ${musl_lib}/crt1.o ${musl_lib}/crti.o
     ${musl_rt}/clang_rt.crtbegin-${HELLO_WORLD_TARGET_RT_ARCH}.o)
 string(JOIN " " musl_end ${musl_rt}/clang_rt.crtend-${HELLO_WORLD_TARGET_RT_ARCH}.o ${musl_lib}/crtn.o)
-string(JOIN " " musl_cxx_libs ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++.a
-    ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libc++abi.a ${HELLO_WORLD_LIBCXX_PREFIX}/lib/libunwind.a)
-string(JOIN " " musl_c_libs -Wl,--start-group ${musl_lib}/libc.a
+string(JOIN " " musl_C_libs -Wl,--start-group ${musl_lib}/libc.a
     ${musl_rt}/libclang_rt.builtins-${HELLO_WORLD_TARGET_RT_ARCH}.a -Wl,--end-group)
+# C++ links libc++, libc++abi and libunwind ahead of C's libraries.
+set(musl_CXX_libs c++ c++abi unwind)
+list(TRANSFORM musl_CXX_libs REPLACE "(.+)" "${HELLO_WORLD_LIBCXX_PREFIX}/lib/lib\\1.a")
+string(JOIN " " musl_CXX_libs ${musl_CXX_libs} ${musl_C_libs})
 string(JOIN " " musl_link ${HELLO_WORLD_TARGET_CPU_FLAGS} -static -nostdlib ${musl_linker})
-set(CMAKE_C_LINK_EXECUTABLE
-    "<CMAKE_C_COMPILER> ${musl_link} <FLAGS> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_c_libs} ${musl_end}")
-set(CMAKE_CXX_LINK_EXECUTABLE
-    "<CMAKE_CXX_COMPILER> ${musl_link} <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> ${musl_cxx_libs} ${musl_c_libs} ${musl_end}")
+foreach(language IN ITEMS C CXX)
+    set(CMAKE_${language}_COMPILE_OBJECT "<CMAKE_${language}_COMPILER> ${musl_${language}_includes} \
+<DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
+    set(CMAKE_${language}_LINK_EXECUTABLE "<CMAKE_${language}_COMPILER> ${musl_link} <FLAGS> \
+<CMAKE_${language}_LINK_FLAGS> <LINK_FLAGS> ${musl_start} <OBJECTS> -o <TARGET> <LINK_LIBRARIES> \
+${musl_${language}_libs} ${musl_end}")
+endforeach()
 
 set(CMAKE_FIND_ROOT_PATH ${HELLO_WORLD_MUSL_LIB})
 include(${CMAKE_CURRENT_LIST_DIR}/find-root.cmake)
