@@ -10,11 +10,13 @@ set(name_keyring ${name_package}-archive-keyring)  # the public key, as .pgp and
 set(name_package_release 1)  # the RPM's Release and pacman's pkgrel
 
 # hello_world_release_names(VERSION): sets name_buildinfo (the build record),
-# name_sbom (the bill of materials) and name_source (the source tarball).
+# name_sbom (the bill of materials), name_source (the source tarball) and
+# name_oci (the release's oci-archive).
 function(hello_world_release_names version)
     set(name_buildinfo ${name_program}-${version}.buildinfo PARENT_SCOPE)
     set(name_sbom ${name_program}-${version}.cdx.json PARENT_SCOPE)
     set(name_source ${name_program}-${version}.tar.gz PARENT_SCOPE)
+    set(name_oci ${name_program}-${version}-oci.tar PARENT_SCOPE)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -26,7 +28,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     endif()
     if(NOT DEFINED name_${NAME})
         message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} names no '${NAME}'"
-            " (buildinfo, sbom and source need -DVERSION)")
+            " (buildinfo, sbom, source and oci need -DVERSION)")
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name_${NAME}}")
 endif()
