@@ -121,13 +121,12 @@ if(DEFINED DIST)
     file(STRINGS "${DIST}/${records}" name REGEX "^ HELLO_WORLD_IMAGE_NAME=\"")
     string(REGEX REPLACE "^ HELLO_WORLD_IMAGE_NAME=\"(.*)\"$" "\\1" name "${name}")
     string(LENGTH "${version}" length)
-    # A registry host (a '.' or a port in it, or localhost), then a lower-case
-    # path; a tag: nothing a payload escapes.
-    set(host "((localhost|[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+)(:[0-9]+)?|[A-Za-z0-9-]+:[0-9]+)")
+    # A fully qualified name and a tag hold nothing a payload escapes.
+    hello_world_image_name_problem("${name}" name_problem)
     if(name STREQUAL "")
         problem("${records} names no HELLO_WORLD_IMAGE_NAME, the image ${name_oci} is signed as")
-    elseif(NOT name MATCHES "^${host}(/[a-z0-9]+([._-]+[a-z0-9]+)*)+$")
-        problem("${records}: HELLO_WORLD_IMAGE_NAME ${name} is not a registry host and an image path")
+    elseif(name_problem)
+        problem("${records}: HELLO_WORLD_IMAGE_NAME ${name} is ${name_problem}")
     elseif(NOT version MATCHES "^[A-Za-z0-9_][A-Za-z0-9_.-]*$" OR length GREATER 128)
         problem("${records}: the Version ${version} cannot be an image's tag")
     endif()
