@@ -125,7 +125,7 @@ set(policy [==[{
                 {
                     "type": "signedBy",
                     "keyType": "GPGKeys",
-                    "keyPath": "/usr/share/keyrings/@name_keyring@.pgp",
+                    "keyPath": "/etc/containers/keyrings/@name_keyring@.pgp",
                     "signedIdentity": {
                         "type": "remapIdentity",
                         "prefix": "@image_name@",
