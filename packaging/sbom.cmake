@@ -5,16 +5,19 @@
 # tarball or zip), with their SHA-256, and each Debian source package linked
 # into a program (the build's linked.json, which NOTICES is made from), with
 # its version, package URL and SPDX licence. Dependencies: which file holds
-# which program, which program links in which source package. The builds'
-# facts.txt name their files; the first build's also the version, the time
-# stamp and the source tarball. Every file in DIST must be named by a build
-# (the release writes this before the build record and SHA256SUMS). The same
-# release, the same bytes.
+# which program (the oci-archive, each platform's: each of its images' layer
+# must hold the program of a build's tarball, each build's once), which
+# program links in which source package. The builds' facts.txt name their
+# files (a build's image is in the oci-archive, not DIST); the first build's
+# also the version, the time stamp and the source tarball. Every file in DIST
+# must be named by a build (the release writes this before the build record
+# and SHA256SUMS). The same release, the same bytes.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/minimum.cmake)
 cmake_minimum_required(VERSION ${HELLO_WORLD_CMAKE_MINIMUM})
 include(${CMAKE_CURRENT_LIST_DIR}/licenses.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/facts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/names.cmake)
 if(NOT DEFINED DIST OR NOT BUILDS)
     message(FATAL_ERROR "usage: cmake -DDIST=FOLDER -DBUILDS=BUILD_DIR;... -P sbom.cmake")
 endif()
@@ -55,11 +58,15 @@ set(programs)
 set(dependencies)
 set(program_dependencies)
 set(library_refs)
+set(image_ids)
 foreach(build IN LISTS BUILDS)
     hello_world_facts("${build}")
     set(program)
     foreach(kind IN LISTS fact_kinds)
         set(file ${fact_file_${kind}})
+        if(kind STREQUAL "oci")
+            continue()
+        endif()
         list(APPEND named ${file})
         # The tarball's or zip's program, named by the file: linux-amd64, win64, wasi.
         if(file MATCHES "^(hello_world-[^-]+-(.+))\\.(tar\\.gz|zip)$")
@@ -80,6 +87,11 @@ foreach(build IN LISTS BUILDS)
     endforeach()
     component(programs application "program:${id}" "${fact_program}" "${program}"
         ",\"version\":\"${version}\",\"description\":\"hello_world for ${id}\"")
+    if("oci" IN_LIST fact_kinds)
+        list(APPEND image_ids ${id})
+        set(image_program ${fact_program})
+        file(SHA256 "${program}" program_sum_${id})
+    endif()
 
     file(READ "${build}/packaging/linked.json" linked)
     string(JSON count LENGTH "${linked}")
@@ -105,6 +117,49 @@ foreach(build IN LISTS BUILDS)
     endif()
     depend(program_dependencies "program:${id}" ${linked_refs})
 endforeach()
+
+# The oci-archive holds each image build's program: its index's every
+# manifest's layer holds one, found among those builds' by its SHA-256.
+if(image_ids)
+    hello_world_release_names(${version})
+    list(APPEND named ${name_oci})
+    set(layout "${work}/oci")
+    file(ARCHIVE_EXTRACT INPUT "${DIST}/${name_oci}" DESTINATION "${layout}")
+    file(READ "${layout}/index.json" top)
+    string(JSON digest GET "${top}" manifests 0 digest)
+    string(REPLACE ":" "/" digest "${digest}")
+    file(READ "${layout}/blobs/${digest}" index)
+    string(JSON count LENGTH "${index}" manifests)
+    math(EXPR last "${count} - 1")
+    set(found)
+    foreach(position RANGE ${last})
+        string(JSON digest GET "${index}" manifests ${position} digest)
+        string(REPLACE ":" "/" digest "${digest}")
+        file(READ "${layout}/blobs/${digest}" manifest)
+        string(JSON digest GET "${manifest}" layers 0 digest)
+        string(REPLACE ":" "/" digest "${digest}")
+        set(member usr/bin/${image_program})
+        file(ARCHIVE_EXTRACT INPUT "${layout}/blobs/${digest}" DESTINATION "${layout}/${position}" PATTERNS ${member})
+        file(SHA256 "${layout}/${position}/${member}" sum)
+        set(match)
+        foreach(id IN LISTS image_ids)
+            if(sum STREQUAL program_sum_${id})
+                set(match ${id})
+            endif()
+        endforeach()
+        if(NOT match)
+            message(FATAL_ERROR "sbom.cmake: ${name_oci}: the layer ${digest} holds a program"
+                " (SHA-256 ${sum}) that is no build's tarball's")
+        endif()
+        list(APPEND found ${match})
+    endforeach()
+    list(SORT found)
+    list(SORT image_ids)
+    if(NOT found STREQUAL image_ids)
+        message(FATAL_ERROR "sbom.cmake: ${name_oci} holds the programs of ${found}, not of ${image_ids}")
+    endif()
+    list(TRANSFORM found PREPEND "program:" OUTPUT_VARIABLE held_${name_oci})
+endif()
 
 # The files, in name order: those the builds name, and nothing else.
 file(GLOB paths LIST_DIRECTORIES false RELATIVE "${DIST}" "${DIST}/*")
